@@ -1,0 +1,69 @@
+#include "app/app.h"
+
+#include "app/mainmenubar.h"
+
+#include <QFileInfo>
+#include <QFileOpenEvent>
+
+App::App(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    const VersionData &version = versionData();
+    setApplicationName(QStringLiteral("Corvisa"));
+    setApplicationDisplayName(version.packageInfo);
+    setApplicationVersion(version.shortVersion);
+    setOrganizationName(QStringLiteral("Oriventa"));
+    MainMenuBar::instance();
+    Event_Open();
+}
+
+App *App::instance()
+{
+    return qobject_cast<App *>(QCoreApplication::instance());
+}
+
+const App::VersionData &App::versionData()
+{
+    static const VersionData data;
+    return data;
+}
+
+QString App::Version() const
+{
+    return applicationVersion();
+}
+
+void App::OpenDocument(const QString &path)
+{
+    Event_OpenDocument(path);
+}
+
+QString App::launchDocument() const
+{
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty() || arguments.first().isEmpty())
+        return {};
+    return QFileInfo(arguments.first()).absoluteFilePath();
+}
+
+bool App::event(QEvent *event)
+{
+    // Documents handed over by the desktop after launch (macOS).
+    if (event->type() == QEvent::FileOpen) {
+        OpenDocument(static_cast<QFileOpenEvent *>(event)->file());
+        return true;
+    }
+    return QApplication::event(event);
+}
+
+void App::Event_Open()
+{
+    setQuitOnLastWindowClosed(true);
+}
+
+void App::Event_OpenDocument(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    m_pendingDocument = path; // loaded once the session model is in
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QApplication>
+
+// The editor's application object. Every session file is opened through
+// OpenDocument: File > Open and New, the device browser, a path given at
+// launch and the repair relaunch.
+class App : public QApplication
+{
+    Q_OBJECT
+
+public:
+    struct VersionData
+    {
+        int majorVersion = 3;
+        int minorVersion = 2;
+        int bugVersion = 0;
+        int nonReleaseVersion = 0;
+        int stageCode = 2; // beta
+        QString shortVersion = QStringLiteral("3.2.0");
+        QString longVersion = QStringLiteral("Copyright Oriventa. All rights reserved.");
+        QString packageInfo = QStringLiteral("Tavani Basic Session Editor");
+    };
+
+    App(int &argc, char **argv);
+
+    static App *instance();
+    static const VersionData &versionData();
+
+    QString Version() const;
+
+    // Opens the session file at path; an empty path does nothing.
+    void OpenDocument(const QString &path);
+
+    // The document handed over on the command line, if any: the first
+    // argument Qt has not taken as one of its own options.
+    QString launchDocument() const;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void Event_Open();
+    void Event_OpenDocument(const QString &path);
+
+    QString m_pendingDocument;
+};

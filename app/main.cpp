@@ -1,0 +1,28 @@
+#include "app/app.h"
+#include "app/tvqfiletypes.h"
+#include "platform/qtdialogs.h"
+#include "platform/qtprocesses.h"
+#include "platform/services.h"
+#include "windows/mainwindow.h"
+
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    TVQFIleTypes::Initialize();
+    App app(argc, argv);
+    Services::setDialogs(std::make_unique<QtDialogs>());
+    Services::setProcesses(std::make_unique<QtProcesses>());
+
+    MainWindow::instance()->show();
+
+    // The launch document takes the same road as File > Open, once the
+    // event loop runs and the window is up.
+    const QString document = app.launchDocument();
+    if (!document.isEmpty())
+        QTimer::singleShot(0, &app, [&app, document] { app.OpenDocument(document); });
+
+    const int exitCode = app.exec();
+    Services::reset();
+    return exitCode;
+}

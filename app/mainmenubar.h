@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMenuBar>
+
+class QAction;
+class QMenu;
+
+// The editor's one menu bar: File, Edit and Tools. Every menu and item
+// carries its item name as objectName; the main window finds them by it.
+class MainMenuBar : public QMenuBar
+{
+    Q_OBJECT
+
+public:
+    // The shared instance, built on first use. The main window owns it once
+    // it has set it; after that window is gone the next call builds a new one.
+    static MainMenuBar *instance();
+
+    // The menu title or item of that name, at any depth; null when none.
+    QAction *item(const QString &name) const;
+
+    // Enables every item whose AutoEnable is set, as the menus are brought up
+    // to date before the main window's own enabling runs.
+    void autoEnable();
+
+    static bool isAutoEnabled(const QAction *action);
+
+private:
+    MainMenuBar();
+
+    void Untitled0(); // File
+    void Untitled1(); // Edit
+    void Untitled2(); // Tools
+
+    QMenu *addNamedMenu(const QString &name, const QString &caption);
+    QAction *addItem(QMenu *menu, const QString &name, const QString &caption, const QString &shortcut,
+                     bool autoEnable);
+    QAction *addSeparator(QMenu *menu, const QString &name);
+};

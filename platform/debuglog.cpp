@@ -1,0 +1,8 @@
+#include "platform/debuglog.h"
+
+Q_LOGGING_CATEGORY(lcCorvisa, "corvisa", QtInfoMsg)
+
+void debugLog(const QString &line)
+{
+    qCInfo(lcCorvisa).noquote() << line;
+}
