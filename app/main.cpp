@@ -3,6 +3,7 @@
 #include "platform/qtdialogs.h"
 #include "platform/qtprocesses.h"
 #include "platform/services.h"
+#include "platform/systemvolumes.h"
 #include "windows/mainwindow.h"
 
 #include <QTimer>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     App app(argc, argv);
     Services::setDialogs(std::make_unique<QtDialogs>());
     Services::setProcesses(std::make_unique<QtProcesses>());
+    Services::setVolumes(std::make_unique<SystemVolumes>());
 
     MainWindow::instance()->show();
 
