@@ -2,6 +2,7 @@
 
 #include "app/mainmenubar.h"
 #include "app/menupictures.h"
+#include "platform/anchorlayout.h"
 #include "platform/colors.h"
 
 #include <QApplication>
@@ -16,8 +17,10 @@ QPointer<MainWindow> &theWindow()
     return window;
 }
 
-constexpr int LayoutWidth = 1304;
-constexpr int LayoutHeight = 400;
+// The window's content area as laid out; the menu bar sits above it.
+constexpr QSize DesignSize(1304, 400);
+constexpr QSize MinimumSize(651, 250);
+constexpr QSize MaximumSize(1304, 3200);
 
 } // namespace
 
@@ -47,11 +50,14 @@ void MainWindow::Layout()
 {
     setMenuBar(MainMenuBar::instance());
     setWindowTitle(QStringLiteral("Tavani Basic Session Editor"));
-    setCentralWidget(new QWidget(this));
-    centralWidget()->setObjectName(QStringLiteral("MainContent"));
-    resize(LayoutWidth, LayoutHeight);
-    setMinimumSize(651, 250);
-    setMaximumSize(LayoutWidth, 3200);
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("MainContent"));
+    m_layout = new AnchorLayout(DesignSize, content);
+    setCentralWidget(content);
+    const QSize menuHeight(0, menuBar()->sizeHint().height());
+    setMinimumSize(MinimumSize + menuHeight);
+    setMaximumSize(MaximumSize + menuHeight);
+    resize(DesignSize + menuHeight);
     QPalette background = palette();
     background.setColor(QPalette::Window, rgb(0xFAFBDD));
     setPalette(background);
@@ -60,10 +66,10 @@ void MainWindow::Layout()
 
 void MainWindow::CreateControls()
 {
-    auto *version = new QLabel(QStringLiteral("v"), centralWidget());
+    auto *version = new QLabel(QStringLiteral("v"));
     version->setObjectName(QStringLiteral("VersionLabel"));
     version->setAccessibleName(QStringLiteral("Version"));
-    version->setGeometry(1171, 380, 124, 17);
+    m_layout->addWidget(version, QRect(1171, 380, 124, 17), Qt::RightEdge | Qt::BottomEdge);
     version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette grey = version->palette();
     grey.setColor(QPalette::WindowText, rgb(0x858585));

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class AnchorLayout;
 class QLabel;
 
 // The editor's one document window.
@@ -29,5 +30,6 @@ private:
     void CreateControls();
     void Event_Open();
 
+    AnchorLayout *m_layout = nullptr;
     bool m_opened = false;
 };
