@@ -40,10 +40,14 @@ void App::OpenDocument(const QString &path)
 
 QString App::launchDocument() const
 {
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.isEmpty() || arguments.first().isEmpty())
+    return documentFromArguments(QCoreApplication::arguments());
+}
+
+QString App::documentFromArguments(const QStringList &arguments)
+{
+    if (arguments.size() < 2 || arguments.at(1).isEmpty())
         return {};
-    return QFileInfo(arguments.first()).absoluteFilePath();
+    return QFileInfo(arguments.at(1)).absoluteFilePath();
 }
 
 bool App::event(QEvent *event)

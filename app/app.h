@@ -33,8 +33,9 @@ public:
     void OpenDocument(const QString &path);
 
     // The document handed over on the command line, if any: the first
-    // argument Qt has not taken as one of its own options.
+    // argument Qt has not taken as one of its own options, made absolute.
     QString launchDocument() const;
+    static QString documentFromArguments(const QStringList &arguments);
 
 protected:
     bool event(QEvent *event) override;
