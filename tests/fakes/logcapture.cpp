@@ -1,21 +1,34 @@
 #include "tests/fakes/logcapture.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <cstring>
 
 namespace {
 
-QStringList &captured()
+// Lines may arrive from worker threads while the test reads them.
+struct Captured
 {
-    static QStringList lines;
-    return lines;
+    QMutex mutex;
+    QStringList lines;
+};
+
+Captured &captured()
+{
+    static Captured log;
+    return log;
 }
 
 } // namespace
 
 LogCapture::LogCapture()
-    : m_previous(qInstallMessageHandler(&LogCapture::handle))
 {
-    captured().clear();
+    {
+        QMutexLocker lock(&captured().mutex);
+        captured().lines.clear();
+    }
+    m_previous = qInstallMessageHandler(&LogCapture::handle);
 }
 
 LogCapture::~LogCapture()
@@ -25,11 +38,14 @@ LogCapture::~LogCapture()
 
 QStringList LogCapture::lines() const
 {
-    return captured();
+    QMutexLocker lock(&captured().mutex);
+    return captured().lines;
 }
 
 void LogCapture::handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtInfoMsg && context.category && std::strcmp(context.category, "corvisa") == 0)
-        captured().append(message);
+    if (type != QtInfoMsg || !context.category || std::strcmp(context.category, "corvisa") != 0)
+        return;
+    QMutexLocker lock(&captured().mutex);
+    captured().lines.append(message);
 }

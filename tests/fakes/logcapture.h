@@ -16,5 +16,5 @@ public:
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message);
-    QtMessageHandler m_previous;
+    QtMessageHandler m_previous = nullptr;
 };

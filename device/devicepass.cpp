@@ -1,0 +1,47 @@
+#include "device/devicepass.h"
+
+#include "device/volumenaming.h"
+#include "platform/debuglog.h"
+
+namespace {
+
+#ifdef Q_OS_WIN
+const QString EndOfLine = QStringLiteral("\r\n");
+#else
+const QString EndOfLine = QStringLiteral("\n");
+#endif
+
+} // namespace
+
+DevicePass::Result DevicePass::walk(const QStringList &seenVolNames, const MountedVolumes &mounted,
+                                    const DriveTest &isVolTavani)
+{
+    Result pass;
+    for (qint64 i = 1;; ++i) {
+        const QList<Volume> volumes = mounted();
+        if (i >= volumes.size())
+            break;
+        const Volume &volume = volumes.at(i);
+        const QString name = VolumeNaming::name(volume);
+        pass.walkedNames.append(name);
+        if (seenVolNames.contains(name, Qt::CaseInsensitive))
+            continue;
+        debugLog(EndOfLine + QStringLiteral("Checking ") + VolumeNaming::displayName(volume));
+        const std::optional<Volume> tavani = isVolTavani(i);
+        if (!tavani)
+            continue;
+        pass.found.append(*tavani);
+        debugLog(EndOfLine + QStringLiteral("Tavani Found at: ") + VolumeNaming::displayName(*tavani) + EndOfLine);
+    }
+    return pass;
+}
+
+bool DevicePass::update(QList<Volume> &tavaniVols, const Result &walk)
+{
+    const QList<Volume> before = tavaniVols;
+    tavaniVols.append(walk.found);
+    tavaniVols.removeIf([&walk](const Volume &entry) {
+        return !walk.walkedNames.contains(VolumeNaming::name(entry), Qt::CaseInsensitive);
+    });
+    return tavaniVols != before;
+}

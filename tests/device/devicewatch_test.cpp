@@ -1,0 +1,117 @@
+#include "device/devicewatch.h"
+#include "device/drivetypequery.h"
+#include "device/globals.h"
+#include "platform/services.h"
+#include "tests/device/driveanswers.h"
+#include "tests/fakes/fakeprocesses.h"
+#include "tests/fakes/fakevolumes.h"
+
+#include <QSignalSpy>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DeviceWatchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto volumes = std::make_unique<FakeVolumes>();
+        auto processes = std::make_unique<FakeProcesses>();
+        m_volumes = volumes.get();
+        m_processes = processes.get();
+        Services::setVolumes(std::move(volumes));
+        Services::setProcesses(std::move(processes));
+        m_volumes->volumes = {m_root};
+        m_processes->results[DriveTypeQuery::forVolume(m_stick).program()] = RemovableDisk.result();
+    }
+    void TearDown() override
+    {
+        Services::reset();
+        Globals::reset();
+    }
+
+    // Runs one pass to its end, as the main window's timer would start it.
+    void runPass(DeviceWatch &watch)
+    {
+        QSignalSpy finished(&watch, &DeviceWatch::passFinished);
+        watch.tick();
+        ASSERT_TRUE(finished.wait());
+        EXPECT_EQ(finished.size(), 1);
+    }
+
+    const Volume m_root = volumeAt(QStringLiteral("/"));
+    const Volume m_stick = volumeAt(QStringLiteral("/media/stick"), QStringLiteral("TAVANI"), QStringLiteral("/dev/sdb1"));
+    FakeVolumes *m_volumes = nullptr;
+    FakeProcesses *m_processes = nullptr;
+    DeviceWatch m_watch;
+};
+
+TEST_F(DeviceWatchTest, FindsAPluggedInDeviceAndDropsItWhenUnplugged)
+{
+    QSignalSpy changed(&m_watch, &DeviceWatch::tavaniVolsChanged);
+    m_volumes->volumes = {m_root, m_stick};
+    runPass(m_watch);
+    EXPECT_EQ(Globals::TavaniVols(), QList<Volume>{m_stick});
+    EXPECT_EQ(changed.size(), 1);
+
+    m_volumes->volumes = {m_root};
+    runPass(m_watch);
+    EXPECT_TRUE(Globals::TavaniVols().isEmpty());
+    EXPECT_EQ(changed.size(), 2);
+}
+
+TEST_F(DeviceWatchTest, TestsAVolumeOncePerMount)
+{
+    m_volumes->volumes = {m_root, m_stick};
+    runPass(m_watch);
+    runPass(m_watch);
+    EXPECT_EQ(m_processes->calls.size(), 1);
+
+    m_volumes->volumes = {m_root};
+    runPass(m_watch);
+    m_volumes->volumes = {m_root, m_stick};
+    runPass(m_watch);
+    EXPECT_EQ(m_processes->calls.size(), 2);
+    EXPECT_EQ(Globals::TavaniVols(), QList<Volume>{m_stick});
+}
+
+TEST_F(DeviceWatchTest, AnUnchangedListSignalsNothing)
+{
+    m_volumes->volumes = {m_root, m_stick};
+    m_processes->results[DriveTypeQuery::forVolume(m_stick).program()] = FixedDisk.result();
+    QSignalSpy changed(&m_watch, &DeviceWatch::tavaniVolsChanged);
+    runPass(m_watch);
+    runPass(m_watch);
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_TRUE(Globals::TavaniVols().isEmpty());
+}
+
+TEST_F(DeviceWatchTest, RunsOnePassAtATime)
+{
+    m_volumes->volumes = {m_root, m_stick};
+    QSignalSpy finished(&m_watch, &DeviceWatch::passFinished);
+    m_watch.tick();
+    EXPECT_TRUE(m_watch.isRunning());
+    m_watch.tick();
+    m_watch.tick();
+    ASSERT_TRUE(finished.wait());
+    EXPECT_FALSE(m_watch.isRunning());
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(m_processes->calls.size(), 1);
+    EXPECT_EQ(Globals::TavaniVols().size(), 1);
+}
+
+TEST_F(DeviceWatchTest, ChangesTheListOnItsOwnThread)
+{
+    m_volumes->volumes = {m_root, m_stick};
+    QThread *changedOn = nullptr;
+    QObject::connect(&m_watch, &DeviceWatch::tavaniVolsChanged,
+                     [&changedOn] { changedOn = QThread::currentThread(); });
+    runPass(m_watch);
+    EXPECT_EQ(changedOn, QThread::currentThread());
+}
+
+} // namespace

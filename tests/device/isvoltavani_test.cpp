@@ -1,0 +1,94 @@
+#include "device/drivetypequery.h"
+#include "device/globals.h"
+#include "platform/services.h"
+#include "tests/device/driveanswers.h"
+#include "tests/fakes/fakeprocesses.h"
+#include "tests/fakes/fakevolumes.h"
+#include "tests/fakes/logcapture.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class IsVolTavani : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto volumes = std::make_unique<FakeVolumes>();
+        auto processes = std::make_unique<FakeProcesses>();
+        m_volumes = volumes.get();
+        m_processes = processes.get();
+        Services::setVolumes(std::move(volumes));
+        Services::setProcesses(std::move(processes));
+        m_volumes->volumes = {volumeAt(QStringLiteral("/")),
+                              volumeAt(QStringLiteral("/media/stick"), QStringLiteral("TAVANI"),
+                                       QStringLiteral("/dev/sdb1"))};
+    }
+    void TearDown() override { Services::reset(); }
+
+    Volume stick() const { return m_volumes->volumes.at(1); }
+    void answer(const Processes::Result &result)
+    {
+        m_processes->results[DriveTypeQuery::forVolume(stick()).program()] = result;
+    }
+    QString commandLine() const
+    {
+        return QStringLiteral("Shell Command = '") + DriveTypeQuery::forVolume(stick()).commandLine() + u'\'';
+    }
+    QString checkingLine() const
+    {
+        return QStringLiteral("Checking Volume #1: ") + QDir::toNativeSeparators(stick().rootPath);
+    }
+
+    FakeVolumes *m_volumes = nullptr;
+    FakeProcesses *m_processes = nullptr;
+};
+
+TEST_F(IsVolTavani, AcceptsARemovableDiskAndLogsCommandVolumeAndKeyInOrder)
+{
+    answer(RemovableDisk.result());
+    LogCapture log;
+    EXPECT_EQ(Globals::IsVolTavani(1), stick());
+    EXPECT_EQ(log.lines(), (QStringList{commandLine(), checkingLine(), RemovableDisk.keyLine}));
+    ASSERT_EQ(m_processes->calls.size(), 1);
+    EXPECT_EQ(m_processes->calls.first().arguments, DriveTypeQuery::forVolume(stick()).arguments());
+}
+
+TEST_F(IsVolTavani, TurnsDownAFixedDiskAfterLoggingItsValue)
+{
+    answer(FixedDisk.result());
+    LogCapture log;
+    EXPECT_EQ(Globals::IsVolTavani(1), std::nullopt);
+    EXPECT_EQ(log.lines(), (QStringList{commandLine(), checkingLine(), FixedDisk.keyLine}));
+}
+
+TEST_F(IsVolTavani, ACommandErrorSkipsTheOutput)
+{
+    // A removable answer must not count when the command failed.
+    answer(RemovableDisk.result(32));
+    LogCapture log;
+    EXPECT_EQ(Globals::IsVolTavani(1), std::nullopt);
+    EXPECT_EQ(log.lines(), (QStringList{commandLine(), QStringLiteral("Shell Error: 32")}));
+}
+
+TEST_F(IsVolTavani, ACommandThatDidNotStartIsAnError)
+{
+    LogCapture log;
+    EXPECT_EQ(Globals::IsVolTavani(1), std::nullopt);
+    EXPECT_EQ(log.lines(), (QStringList{commandLine(), QStringLiteral("Shell Error: -1")}));
+}
+
+TEST_F(IsVolTavani, AVolumeThatHasGoneIsNoDeviceAndRunsNothing)
+{
+    answer(RemovableDisk.result());
+    LogCapture log;
+    EXPECT_EQ(Globals::IsVolTavani(2), std::nullopt);
+    EXPECT_EQ(Globals::IsVolTavani(-1), std::nullopt);
+    EXPECT_TRUE(m_processes->calls.isEmpty());
+    EXPECT_TRUE(log.lines().isEmpty());
+}
+
+} // namespace
