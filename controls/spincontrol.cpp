@@ -4,6 +4,7 @@
 #include "controls/updownarrows.h"
 #include "platform/colors.h"
 
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,14 @@ constexpr int NarrowTextWidth = 45;
 QRegularExpression inputPattern(bool percent)
 {
     return QRegularExpression(percent ? QStringLiteral("[0-9]{0,3}%?") : QStringLiteral("[0-9]{0,3}(\\.[0-9]{0,2})?"));
+}
+
+// Another window coming to the front or a context menu opening leaves the
+// field focused within its window: no reason to validate. It also keeps a
+// closing window from hearing changed() while it is being torn down.
+bool leavesTheField(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 } // namespace
@@ -141,7 +150,7 @@ bool SpinControl::eventFilter(QObject *watched, QEvent *event)
     if (watched == SpinText()) {
         if (event->type() == QEvent::KeyPress)
             return HandleKeys(static_cast<QKeyEvent *>(event)->key());
-        if (event->type() == QEvent::FocusOut)
+        if (event->type() == QEvent::FocusOut && leavesTheField(static_cast<QFocusEvent *>(event)->reason()))
             Validate(Format::leadingNumber(SpinText()->text()).toDouble());
     }
     return QWidget::eventFilter(watched, event);
