@@ -114,7 +114,7 @@ void SpinControl::Event_Open()
 
     SpinLabel()->setText(m_label);
     SpinText()->setAccessibleName(m_label);
-    SpinArrows()->setAccessibleName(m_label);
+    SpinArrows()->setAccessibleName(QStringLiteral("Step ") + m_label);
 
     m_narrowText = m_label == QStringLiteral("PW");
     placeParts();

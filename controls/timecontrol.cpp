@@ -120,8 +120,13 @@ void TimeControl::setTime(quint16 seconds)
 bool TimeControl::eventFilter(QObject *watched, QEvent *event)
 {
     auto *field = qobject_cast<QLineEdit *>(watched);
-    if (field && event->type() == QEvent::FocusIn)
+    if (field && event->type() == QEvent::FocusIn) {
         fieldGotFocus(field);
+        // The press that focused the field would place the caret and drop
+        // the selection: select again once the press is handled.
+        if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+            QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
     else if (field && event->type() == QEvent::KeyPress)
         return HandleKeys(static_cast<QKeyEvent *>(event)->key());
     return QWidget::eventFilter(watched, event);

@@ -186,6 +186,16 @@ TEST_F(TimeControlTest, ArrowClicksStepByTheLastFocusedFieldAndGiveItTheFocusBac
     EXPECT_EQ(field("HrText")->selectedText(), QStringLiteral("00"));
 }
 
+TEST_F(TimeControlTest, AFieldFocusedByAClickHasItsTextSelected)
+{
+    control->setTime(3725);
+    QLineEdit *seconds = field("SecText");
+    QTest::mouseClick(seconds, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(seconds);
+    EXPECT_TRUE(seconds->hasFocus());
+    EXPECT_EQ(seconds->selectedText(), QStringLiteral("05"));
+}
+
 TEST_F(TimeControlTest, TabOrderRunsHoursMinutesSecondsArrows)
 {
     field("HrText")->setFocus();
