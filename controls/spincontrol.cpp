@@ -5,7 +5,6 @@
 #include "platform/colors.h"
 
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,8 +66,8 @@ void SpinControl::CreateControls()
 
     auto *text = new QLineEdit(this);
     text->setObjectName(QStringLiteral("SpinText"));
-    QFont courier = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    courier.setFamily(QStringLiteral("Courier"));
+    QFont courier(QStringLiteral("Courier"));
+    courier.setStyleHint(QFont::TypeWriter);
     text->setFont(courier);
     QPalette colours = text->palette();
     colours.setColor(QPalette::Text, rgb(0x000000));

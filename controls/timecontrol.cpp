@@ -5,7 +5,6 @@
 #include "platform/format.h"
 
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +15,9 @@ namespace {
 constexpr int FieldTop = 1;
 constexpr int FieldWidth = 34;
 constexpr int FieldHeight = 35;
-constexpr int FieldPointSize = 22;
+// Layout sizes are in points of 1/72 inch, which the layout takes as pixels;
+// so are the fields' text sizes.
+constexpr int FieldTextSize = 22;
 
 qint64 fieldValue(const QLineEdit *field)
 {
@@ -51,9 +52,9 @@ void TimeControl::CreateControls()
     colons->setAccessibleName(QStringLiteral("Time separators"));
     colons->setGeometry(27, 0, 61, 31);
     colons->setAlignment(Qt::AlignCenter);
-    QFont courier = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    courier.setFamily(QStringLiteral("Courier"));
-    courier.setPointSize(FieldPointSize);
+    QFont courier(QStringLiteral("Courier"));
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setPixelSize(FieldTextSize);
     colons->setFont(courier);
     QPalette black = colons->palette();
     black.setColor(QPalette::WindowText, rgb(0x000000));
@@ -87,7 +88,7 @@ QLineEdit *TimeControl::makeField(const QString &name, const QString &accessible
     field->setMaxLength(2);
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), field));
     QFont font = field->font();
-    font.setPointSize(FieldPointSize);
+    font.setPixelSize(FieldTextSize);
     field->setFont(font);
     QPalette colours = field->palette();
     colours.setColor(QPalette::Text, rgb(0xFF0000));
