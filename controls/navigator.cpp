@@ -1,0 +1,109 @@
+#include "controls/navigator.h"
+
+#include "controls/navigablelist.h"
+#include "controls/navigatorpictures.h"
+#include "platform/format.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+constexpr int PartHeight = 24;
+constexpr int ButtonWidth = 20;
+
+} // namespace
+
+Navigator::Navigator(QWidget *parent)
+    : QWidget(parent)
+{
+    Layout();
+    CreateControls();
+}
+
+void Navigator::Layout()
+{
+    resize(178, PartHeight);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Navigator::CreateControls()
+{
+    auto *text = new QLineEdit(QStringLiteral("Segment #"), this);
+    text->setObjectName(QStringLiteral("NavText"));
+    text->setAccessibleName(QStringLiteral("Current segment"));
+    text->setReadOnly(true);
+    text->setGeometry(38, 0, 102, PartHeight);
+
+    // Each part overlaps its left neighbour by one pixel.
+    QToolButton *first = makeButton(QStringLiteral("FirstButton"), QStringLiteral("First segment"), FirstIcon(), 0);
+    QToolButton *next = makeButton(QStringLiteral("NextButton"), QStringLiteral("Next segment"), NextIcon(), 139);
+    QToolButton *prev = makeButton(QStringLiteral("PrevButton"), QStringLiteral("Previous segment"), PrevIcon(), 19);
+    QToolButton *last = makeButton(QStringLiteral("LastButton"), QStringLiteral("Last segment"), LastIcon(), 158);
+
+    setTabOrder(first, prev);
+    setTabOrder(prev, text);
+    setTabOrder(text, next);
+    setTabOrder(next, last);
+
+    connect(first, &QToolButton::clicked, this, &Navigator::FirstButton_Action);
+    connect(next, &QToolButton::clicked, this, &Navigator::NextButton_Action);
+    connect(prev, &QToolButton::clicked, this, &Navigator::PrevButton_Action);
+    connect(last, &QToolButton::clicked, this, &Navigator::LastButton_Action);
+}
+
+QToolButton *Navigator::makeButton(const QString &name, const QString &accessibleName, const QIcon &picture, int left)
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
+    button->setIcon(picture);
+    button->setGeometry(left, 0, ButtonWidth, PartHeight);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setEnabled(false);
+    return button;
+}
+
+QLineEdit *Navigator::NavText() const { return findChild<QLineEdit *>(QStringLiteral("NavText")); }
+QToolButton *Navigator::FirstButton() const { return findChild<QToolButton *>(QStringLiteral("FirstButton")); }
+QToolButton *Navigator::NextButton() const { return findChild<QToolButton *>(QStringLiteral("NextButton")); }
+QToolButton *Navigator::PrevButton() const { return findChild<QToolButton *>(QStringLiteral("PrevButton")); }
+QToolButton *Navigator::LastButton() const { return findChild<QToolButton *>(QStringLiteral("LastButton")); }
+
+void Navigator::setList(NavigableList *list)
+{
+    disconnect(m_listGone);
+    m_list = list;
+    if (auto *object = dynamic_cast<QObject *>(list))
+        m_listGone = connect(object, &QObject::destroyed, this, [this] { m_list = nullptr; });
+    emit changed();
+}
+
+void Navigator::setRow(qint64 row)
+{
+    if (!m_list || row < 0 || row >= m_list->ListCount())
+        return;
+    emit updateRequested();
+    if (!m_list)
+        return; // unbound while writing back
+    m_row = row;
+    // The owner may have changed the list while writing back: count afresh.
+    NextButton()->setEnabled(m_row < m_list->ListCount() - 1);
+    LastButton()->setEnabled(m_row < m_list->ListCount() - 1);
+    FirstButton()->setEnabled(m_row > 0);
+    PrevButton()->setEnabled(m_row > 0);
+    NavText()->setText(QStringLiteral("Segment # ") + Format::number(Fixed4::fromInt(m_row), Patterns::ThreeDigits));
+    emit changed();
+    if (m_list)
+        m_list->setListIndex(int(m_row));
+}
+
+void Navigator::FirstButton_Action() { setRow(0); }
+void Navigator::NextButton_Action() { setRow(m_row + 1); }
+void Navigator::PrevButton_Action() { setRow(m_row - 1); }
+
+void Navigator::LastButton_Action()
+{
+    if (m_list)
+        setRow(m_list->ListCount() - 1);
+}
