@@ -73,8 +73,14 @@ QSize AnchorLayout::minimumSize() const
 void AnchorLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
-    for (const Entry &entry : std::as_const(m_entries))
-        entry.item->setGeometry(place(entry.design, entry.locked, m_designSize, rect.size()).translated(rect.topLeft()));
+    for (const Entry &entry : std::as_const(m_entries)) {
+        const QRect placed = place(entry.design, entry.locked, m_designSize, rect.size()).translated(rect.topLeft());
+        // Widgets get exactly their laid-out rectangle, whatever their size policy.
+        if (QWidget *widget = entry.item->widget())
+            widget->setGeometry(placed);
+        else
+            entry.item->setGeometry(placed);
+    }
 }
 
 QRect AnchorLayout::place(const QRect &design, Qt::Edges locked, QSize designSize, QSize actualSize)

@@ -2,12 +2,20 @@
 
 #include "app/mainmenubar.h"
 #include "app/menupictures.h"
+#include "controls/timecontrol.h"
+#include "controls/updownarrows.h"
+#include "device/devicewatch.h"
 #include "platform/anchorlayout.h"
 #include "platform/colors.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -21,6 +29,40 @@ QPointer<MainWindow> &theWindow()
 constexpr QSize DesignSize(1304, 400);
 constexpr QSize MinimumSize(651, 250);
 constexpr QSize MaximumSize(1304, 3200);
+
+constexpr Qt::Edges LeftTop = Qt::LeftEdge | Qt::TopEdge;
+constexpr Qt::Edges RightTop = Qt::RightEdge | Qt::TopEdge;
+constexpr Qt::Edges LeftBottom = Qt::LeftEdge | Qt::BottomEdge;
+constexpr Qt::Edges RightBottom = Qt::RightEdge | Qt::BottomEdge;
+constexpr Qt::Edges AllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+
+constexpr int MinTextSize = 8;
+constexpr int MaxTextSize = 20;
+
+void setTextColor(QLabel *label, unsigned int rrggbb)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, rgb(rrggbb));
+    label->setPalette(palette);
+}
+
+QLabel *makeLabel(const QString &text, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+QPushButton *makeButton(const QString &caption, const QString &accessibleName)
+{
+    auto *button = new QPushButton(caption);
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
+    button->setAccessibleName(accessibleName);
+    button->setAutoDefault(false);
+    return button;
+}
 
 } // namespace
 
@@ -46,6 +88,20 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow() = default;
 
+template <typename T>
+T *MainWindow::control(const char *name) const
+{
+    return findChild<T *>(QLatin1StringView(name));
+}
+
+template <typename T>
+T *MainWindow::addControl(T *widget, const char *name, const QRect &geometry, Qt::Edges locked)
+{
+    widget->setObjectName(QLatin1StringView(name));
+    m_layout->addWidget(widget, geometry, locked);
+    return widget;
+}
+
 void MainWindow::Layout()
 {
     setMenuBar(MainMenuBar::instance());
@@ -64,21 +120,115 @@ void MainWindow::Layout()
     setAutoFillBackground(true);
 }
 
+// Controls are created in their stacking order, each given its settings
+// before any handler is connected, so building the window runs no handler.
 void MainWindow::CreateControls()
 {
-    auto *version = new QLabel(QStringLiteral("v"));
-    version->setObjectName(QStringLiteral("VersionLabel"));
+    QLabel *version = addControl(makeLabel(QStringLiteral("v"), Qt::AlignRight), "VersionLabel",
+                                 {1171, 380, 124, 17}, RightBottom);
     version->setAccessibleName(QStringLiteral("Version"));
-    m_layout->addWidget(version, QRect(1171, 380, 124, 17), Qt::RightEdge | Qt::BottomEdge);
-    version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette grey = version->palette();
-    grey.setColor(QPalette::WindowText, rgb(0x858585));
-    version->setPalette(grey);
+    setTextColor(version, 0x858585);
+
+    auto *panel = addControl(new QTabWidget, "MainPanel", {8, 63, 1288, 317}, AllEdges);
+    for (const char *page : {"Session Table", "Segment Chart", "Session Chart"})
+        panel->addTab(new QWidget, QString::fromLatin1(page));
+    panel->setCurrentIndex(0);
+    panel->setAccessibleName(QStringLiteral("Session views"));
+
+    createHeaderControls();
+    createButtons();
+    createDeviceWatch();
+    createTextSizeControls();
+
+    version->setAttribute(Qt::WA_Hover);
+    version->installEventFilter(this);
 }
 
-QLabel *MainWindow::VersionLabel() const
+void MainWindow::createHeaderControls()
 {
-    return findChild<QLabel *>(QStringLiteral("VersionLabel"));
+    auto *globalColorSet = addControl(new QComboBox, "GCSPopup", {330, 30, 120, 20}, LeftTop);
+    globalColorSet->setAccessibleName(QStringLiteral("Global ColorSet"));
+    auto *colorMode = addControl(new QComboBox, "CCMPopup", {86, 30, 228, 20}, LeftTop);
+    colorMode->setAccessibleName(QStringLiteral("Color Control Mode"));
+    addControl(makeLabel(QStringLiteral("Color Control Mode"), Qt::AlignLeft), "CCMLabel", {130, 5, 140, 20},
+               LeftTop);
+    addControl(makeLabel(QStringLiteral("Global ColorSet"), Qt::AlignLeft), "GCSLabel", {342, 5, 103, 20}, LeftTop);
+    addControl(makeLabel(QStringLiteral("Session Length"), Qt::AlignLeft), "SessTimeLabel", {1118, 3, 119, 20},
+               RightTop);
+    auto *version = addControl(new QComboBox, "TVQVerPopup", {19, 30, 52, 20}, LeftTop);
+    version->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    version->setCurrentIndex(-1);
+    version->setAccessibleName(QStringLiteral("TVQ Version"));
+    addControl(makeLabel(QStringLiteral("TVQ Version"), Qt::AlignLeft), "TVQVerLabel", {10, 5, 76, 20}, LeftTop);
+    auto *length = addControl(new TimeControl, "SessTime", {1108, 22, 129, 37}, RightTop);
+    length->setTime(0);
+    length->setAccessibleName(QStringLiteral("Session Length"));
+    for (QWidget *header : {static_cast<QWidget *>(globalColorSet), static_cast<QWidget *>(colorMode),
+                            static_cast<QWidget *>(version), static_cast<QWidget *>(length)})
+        header->setEnabled(false);
+}
+
+void MainWindow::createButtons()
+{
+    QPushButton *split = addControl(makeButton(QStringLiteral("SPLIT"), QStringLiteral("Split segments")),
+                                    "SplitButton", {1237, 20, 61, 41}, RightTop);
+    split->setEnabled(false);
+    addControl(makeButton(QStringLiteral("+"), QStringLiteral("Add segment")), "AddButton", {11, 383, 32, 15},
+               LeftBottom);
+    addControl(makeButton(QStringLiteral("-"), QStringLiteral("Delete segments")), "ClearButton",
+               {50, 383, 32, 15}, LeftBottom);
+}
+
+void MainWindow::createDeviceWatch()
+{
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("CheckForTavaniTimer"));
+    timer->setInterval(100);
+    auto *watch = new DeviceWatch(this);
+    watch->setObjectName(QStringLiteral("CheckForTavaniThread"));
+    connect(timer, &QTimer::timeout, this, &MainWindow::CheckForTavaniTimer_Action);
+}
+
+void MainWindow::createTextSizeControls()
+{
+    auto *arrows = addControl(new UpDownArrows, "TextSizeUpDown", {1226, 379, 13, 20}, RightBottom);
+    arrows->setVisible(false);
+    arrows->setAccessibleName(QStringLiteral("Text size"));
+    QLabel *size = addControl(makeLabel(QStringLiteral("11"), Qt::AlignHCenter), "TextSizeLabel",
+                              {1171, 380, 50, 17}, RightBottom);
+    size->setVisible(false);
+    setTextColor(size, 0xFC7F08);
+    connect(arrows, &UpDownArrows::down, this, &MainWindow::TextSizeUpDown_Down);
+    connect(arrows, &UpDownArrows::up, this, &MainWindow::TextSizeUpDown_Up);
+    // The arrows lie over the version label: staying on them is still
+    // being over the label.
+    arrows->setAttribute(Qt::WA_Hover);
+    arrows->installEventFilter(this);
+    size->installEventFilter(this);
+}
+
+QLabel *MainWindow::VersionLabel() const { return control<QLabel>("VersionLabel"); }
+QTabWidget *MainWindow::MainPanel() const { return control<QTabWidget>("MainPanel"); }
+QComboBox *MainWindow::GCSPopup() const { return control<QComboBox>("GCSPopup"); }
+QComboBox *MainWindow::CCMPopup() const { return control<QComboBox>("CCMPopup"); }
+QLabel *MainWindow::CCMLabel() const { return control<QLabel>("CCMLabel"); }
+QLabel *MainWindow::GCSLabel() const { return control<QLabel>("GCSLabel"); }
+QLabel *MainWindow::SessTimeLabel() const { return control<QLabel>("SessTimeLabel"); }
+QComboBox *MainWindow::TVQVerPopup() const { return control<QComboBox>("TVQVerPopup"); }
+QLabel *MainWindow::TVQVerLabel() const { return control<QLabel>("TVQVerLabel"); }
+TimeControl *MainWindow::SessTime() const { return control<TimeControl>("SessTime"); }
+QPushButton *MainWindow::SplitButton() const { return control<QPushButton>("SplitButton"); }
+QPushButton *MainWindow::AddButton() const { return control<QPushButton>("AddButton"); }
+QPushButton *MainWindow::ClearButton() const { return control<QPushButton>("ClearButton"); }
+QTimer *MainWindow::CheckForTavaniTimer() const { return control<QTimer>("CheckForTavaniTimer"); }
+DeviceWatch *MainWindow::CheckForTavaniThread() const { return control<DeviceWatch>("CheckForTavaniThread"); }
+UpDownArrows *MainWindow::TextSizeUpDown() const { return control<UpDownArrows>("TextSizeUpDown"); }
+QLabel *MainWindow::TextSizeLabel() const { return control<QLabel>("TextSizeLabel"); }
+
+QAction *MainWindow::menuItem(const QString &name) const
+{
+    auto *bar = qobject_cast<MainMenuBar *>(menuBar());
+    return bar ? bar->item(name) : nullptr;
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -90,12 +240,60 @@ void MainWindow::showEvent(QShowEvent *event)
     }
 }
 
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool overVersion = watched == VersionLabel() || watched == TextSizeUpDown() || watched == TextSizeLabel();
+    if (overVersion && event->type() == QEvent::Enter)
+        VersionLabel_MouseEnter();
+    else if (overVersion && event->type() == QEvent::Leave) {
+        // Moving between the label and the controls over it keeps them shown.
+        const QPoint pointer = VersionLabel()->mapFromGlobal(QCursor::pos());
+        if (!VersionLabel()->rect().contains(pointer))
+            VersionLabel_MouseExit();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::Event_Open()
 {
-    auto *menuBar = qobject_cast<MainMenuBar *>(this->menuBar());
     for (const MenuPicture &entry : menuPictures()) {
-        if (QAction *item = menuBar->item(QString::fromLatin1(entry.itemName)))
+        if (QAction *item = menuItem(QString::fromLatin1(entry.itemName)))
             item->setIcon(entry.picture());
     }
+    setTextSize(11);
     VersionLabel()->setText(QStringLiteral("v") + QApplication::applicationVersion());
+    CheckForTavaniTimer()->start();
+}
+
+void MainWindow::VersionLabel_MouseEnter()
+{
+    TextSizeLabel()->setVisible(true);
+    TextSizeUpDown()->setVisible(true);
+}
+
+void MainWindow::VersionLabel_MouseExit()
+{
+    TextSizeLabel()->setVisible(false);
+    TextSizeUpDown()->setVisible(false);
+}
+
+void MainWindow::TextSizeUpDown_Up()
+{
+    setTextSize(m_textSize < MaxTextSize ? m_textSize + 1 : m_textSize);
+}
+
+void MainWindow::TextSizeUpDown_Down()
+{
+    setTextSize(m_textSize > MinTextSize ? m_textSize - 1 : m_textSize);
+}
+
+void MainWindow::setTextSize(int points)
+{
+    m_textSize = points;
+    TextSizeLabel()->setText(QString::number(m_textSize) + QStringLiteral("pt"));
+}
+
+void MainWindow::CheckForTavaniTimer_Action()
+{
+    CheckForTavaniThread()->tick();
 }

@@ -3,9 +3,19 @@
 #include <QMainWindow>
 
 class AnchorLayout;
+class DeviceWatch;
+class QAction;
+class QComboBox;
 class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class TimeControl;
+class UpDownArrows;
 
-// The editor's one document window.
+// The editor's one document window: the header controls of the open session,
+// the tab panel with the grid and the two charts, the SPLIT, "+" and "-"
+// buttons, and the device watch.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -19,17 +29,59 @@ public:
     ~MainWindow() override;
 
     QLabel *VersionLabel() const;
+    QTabWidget *MainPanel() const;
+    QComboBox *GCSPopup() const;
+    QComboBox *CCMPopup() const;
+    QLabel *CCMLabel() const;
+    QLabel *GCSLabel() const;
+    QLabel *SessTimeLabel() const;
+    QComboBox *TVQVerPopup() const;
+    QLabel *TVQVerLabel() const;
+    QPushButton *SplitButton() const;
+    QPushButton *AddButton() const;
+    QPushButton *ClearButton() const;
+    QTimer *CheckForTavaniTimer() const;
+    DeviceWatch *CheckForTavaniThread() const;
+    UpDownArrows *TextSizeUpDown() const;
+    QLabel *TextSizeLabel() const;
+
+    // The menu item of that name in the window's menu bar.
+    QAction *menuItem(const QString &name) const;
+
+    // The grid's text size in points, 8 to 20.
+    int textSize() const { return m_textSize; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     MainWindow();
 
+    template <typename T>
+    T *control(const char *name) const;
+    template <typename T>
+    T *addControl(T *control, const char *name, const QRect &geometry, Qt::Edges locked);
+
     void Layout();
     void CreateControls();
+    void createHeaderControls();
+    void createButtons();
+    void createTextSizeControls();
+    void createDeviceWatch();
+
     void Event_Open();
 
+    void VersionLabel_MouseEnter();
+    void VersionLabel_MouseExit();
+    void TextSizeUpDown_Up();
+    void TextSizeUpDown_Down();
+    void CheckForTavaniTimer_Action();
+
+    void setTextSize(int points);
+    TimeControl *SessTime() const;
+
     AnchorLayout *m_layout = nullptr;
+    int m_textSize = 11;
     bool m_opened = false;
 };
