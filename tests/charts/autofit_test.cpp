@@ -137,6 +137,16 @@ TEST_F(AutoFitTest, GivenTicksOnALogarithmicAxisLabelOnlyDecadesFromTwelveOn)
     EXPECT_EQ(graph.XTickLabel()[9], QStringLiteral("10"));
 }
 
+TEST_F(AutoFitTest, TickingAnewLeavesTheCallersListAlone)
+{
+    const QList<double> given{0, 0.5, 1};
+    graph.setXTick(given);
+    EXPECT_EQ(graph.XTickLabel(), (QStringList{"0", "0.5", "1"}));
+    graph.AutoTickX();
+    EXPECT_EQ(given, (QList<double>{0, 0.5, 1}));
+    EXPECT_EQ(graph.XTick().size(), 11);
+}
+
 TEST_F(AutoFitTest, EqualLinearLimitsGetNoTicksAndKeepTheOldLabels)
 {
     const QStringList labels = graph.XTickLabel();

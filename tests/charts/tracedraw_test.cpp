@@ -244,6 +244,15 @@ TEST_F(TraceDrawing, StemsAreSolidWhateverTheLineStyle)
     EXPECT_EQ(g.callsNamed(QStringLiteral("drawLine")), (QStringList{"drawLine(40,50,40,0)"}));
 }
 
+TEST_F(TraceDrawing, ZeroOnALogarithmicAxisGetsNoMarkerAndItsPieceEndsAtTheEdge)
+{
+    graph.setXScaleType(1);
+    graph.SetLimits(1, 100, 0, 100);
+    makeTrace({0, 10}, {50, 50}, QStringLiteral("o")).Draw(g);
+    EXPECT_EQ(g.callsNamed(QStringLiteral("drawOval")), (QStringList{"drawOval(47,47,7,7)"}));
+    EXPECT_EQ(g.callsNamed(QStringLiteral("drawLine")), (QStringList{"drawLine(0,50,50,50)"}));
+}
+
 TEST_F(TraceDrawing, HiddenTracesAndTracesWithNeitherLineNorMarkerDrawNothing)
 {
     Trace &hidden = makeTrace({10, 20}, {10, 20}, QStringLiteral("o"));
