@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -60,10 +61,10 @@ DashPattern dashPatternOf(int style, qint64 lineWidth, double s)
 } // namespace
 
 Trace::Trace(Graph &graph)
-    : LineWidth(1)
+    : MarkerStyle(NoMarker)
+    , LineWidth(1)
     , mGraph(&graph)
 {
-    MarkerStyle = NoMarker;
 }
 
 Trace::Trace(Graph &graph, const QList<double> &x, const QList<double> &y, const QString &style)
