@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QPolygon>
+#include <QString>
+
+// The drawing surface of the charts, in device pixels. The pen hangs right of
+// and below the points it is drawn through, so a stroke of width w covers the
+// w pixels from its coordinate on; the charts shift by half the pen where they
+// want a stroke centred. Fills cover exactly the given area.
+class Graphics
+{
+public:
+    virtual ~Graphics() = default;
+
+    virtual void setForeColor(const QColor &color) = 0;
+    virtual void setPenWidth(double width) = 0;
+    virtual double penWidth() const = 0;
+
+    virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
+    virtual void drawRect(int x, int y, int width, int height) = 0;
+    virtual void fillRect(int x, int y, int width, int height) = 0;
+    virtual void drawOval(double x, double y, double width, double height) = 0;
+    virtual void fillOval(double x, double y, double width, double height) = 0;
+    virtual void drawPolygon(const QPolygon &points) = 0;
+    virtual void fillPolygon(const QPolygon &points) = 0;
+
+    // Text size is in device pixels: one point of a chart is one pixel at a
+    // scaling factor of 1.
+    virtual void setTextFont(const QString &family) = 0;
+    virtual void setTextSize(double size) = 0;
+    virtual double textAscent() const = 0;
+    virtual double stringWidth(const QString &text) const = 0;
+    // Draws text with its baseline starting at (x, y).
+    virtual void drawString(const QString &text, double x, double y) = 0;
+
+protected:
+    Graphics() = default;
+    Graphics(const Graphics &) = default;
+    Graphics &operator=(const Graphics &) = default;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/colors.h"
+
+#include <QColor>
+
+class Graph;
+
+// The key box of a graph: where in the plot box it sits and how it looks.
+class Legend
+{
+public:
+    enum LocationCode { TopRight, TopLeft, BottomRight, BottomLeft, Top, Bottom, Right, Left };
+
+    explicit Legend(Graph &graph);
+    Legend(Graph &graph, int location);
+
+    int Location() const { return mLocation; }
+    // Anything outside TopRight to Left is taken as TopRight.
+    void setLocation(int location);
+
+    double ScalingFactor() const;
+
+    int TextSize = 11; // points
+    bool Visible = false;
+    QColor BoxColor = rgb(0xFFFFFF);
+    QColor BoxFrameColor = rgb(0x000000);
+    QColor TextColor = rgb(0x000000);
+
+private:
+    int mLocation = TopRight;
+    Graph *mGraph;
+};

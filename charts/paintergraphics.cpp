@@ -1,0 +1,119 @@
+#include "charts/paintergraphics.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+PainterGraphics::PainterGraphics(QPainter &painter)
+    : m_painter(painter)
+{
+}
+
+void PainterGraphics::setForeColor(const QColor &color)
+{
+    m_color = color;
+}
+
+void PainterGraphics::setPenWidth(double width)
+{
+    m_penWidth = width;
+}
+
+double PainterGraphics::penWidth() const
+{
+    return m_penWidth;
+}
+
+double PainterGraphics::strokeOffset() const
+{
+    // A pen below one pixel still draws one pixel wide (Qt's cosmetic pen).
+    return std::max(m_penWidth, 1.0) / 2;
+}
+
+void PainterGraphics::useStroke()
+{
+    QPen pen(m_color, m_penWidth);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    m_painter.setPen(pen);
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+void PainterGraphics::useFill()
+{
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(m_color);
+}
+
+void PainterGraphics::drawLine(int x1, int y1, int x2, int y2)
+{
+    useStroke();
+    const double d = strokeOffset();
+    m_painter.drawLine(QPointF(x1 + d, y1 + d), QPointF(x2 + d, y2 + d));
+}
+
+void PainterGraphics::drawRect(int x, int y, int width, int height)
+{
+    useStroke();
+    const double d = strokeOffset();
+    m_painter.drawRect(QRectF(x + d, y + d, width - 2 * d, height - 2 * d));
+}
+
+void PainterGraphics::fillRect(int x, int y, int width, int height)
+{
+    m_painter.fillRect(QRect(x, y, width, height), m_color);
+}
+
+void PainterGraphics::drawOval(double x, double y, double width, double height)
+{
+    useStroke();
+    const double d = strokeOffset();
+    m_painter.drawEllipse(QRectF(x + d, y + d, width - 2 * d, height - 2 * d));
+}
+
+void PainterGraphics::fillOval(double x, double y, double width, double height)
+{
+    useFill();
+    m_painter.drawEllipse(QRectF(x, y, width, height));
+}
+
+void PainterGraphics::drawPolygon(const QPolygon &points)
+{
+    useStroke();
+    const double d = strokeOffset();
+    m_painter.drawPolygon(QPolygonF(points).translated(d, d));
+}
+
+void PainterGraphics::fillPolygon(const QPolygon &points)
+{
+    useFill();
+    m_painter.drawPolygon(points);
+}
+
+void PainterGraphics::setTextFont(const QString &family)
+{
+    m_font.setFamily(family);
+}
+
+void PainterGraphics::setTextSize(double size)
+{
+    m_font.setPixelSize(std::max(1, qRound(size)));
+}
+
+double PainterGraphics::textAscent() const
+{
+    return QFontMetricsF(m_font, m_painter.device()).ascent();
+}
+
+double PainterGraphics::stringWidth(const QString &text) const
+{
+    return QFontMetricsF(m_font, m_painter.device()).horizontalAdvance(text);
+}
+
+void PainterGraphics::drawString(const QString &text, double x, double y)
+{
+    m_painter.setFont(m_font);
+    m_painter.setPen(m_color);
+    m_painter.drawText(QPointF(x, y), text);
+}

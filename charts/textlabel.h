@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/colors.h"
+
+#include <QColor>
+#include <QString>
+
+class Graph;
+
+// A line of text anchored at a point in the graph's data coordinates.
+class TextLabel
+{
+public:
+    enum HorizontalAlignmentCode { AlignLeft, AlignCenter, AlignRight };
+    enum VerticalAlignmentCode { OnBaseline, HalfHeightBelow, HeightBelow };
+
+    explicit TextLabel(Graph &graph);
+    TextLabel(Graph &graph, const QString &text, double x, double y);
+
+    double ScalingFactor() const;
+
+    int TextSize = 12; // points
+    bool Visible = true;
+    QColor TextColor = rgb(0x000000);
+    QString Text;
+    double x = 0;
+    double y = 0;
+    QString TextFont = QStringLiteral("Arial");
+    int HorizontalAlignment = AlignLeft;
+    int VerticalAlignment = OnBaseline;
+
+private:
+    Graph *mGraph;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "charts/graphics.h"
+
+#include <QStringList>
+
+// Graphics that records each call as text, "drawLine(1,2,3,4)", so tests
+// check geometry as calls rather than pixels. Text is measured as half the
+// text size per character, with an ascent of 0.8 of the size.
+class RecordingGraphics final : public Graphics
+{
+public:
+    QStringList calls;
+
+    // The recorded calls of one operation, e.g. "drawLine".
+    QStringList callsNamed(const QString &name) const;
+
+    void setForeColor(const QColor &color) override;
+    void setPenWidth(double width) override;
+    double penWidth() const override { return m_penWidth; }
+
+    void drawLine(int x1, int y1, int x2, int y2) override;
+    void drawRect(int x, int y, int width, int height) override;
+    void fillRect(int x, int y, int width, int height) override;
+    void drawOval(double x, double y, double width, double height) override;
+    void fillOval(double x, double y, double width, double height) override;
+    void drawPolygon(const QPolygon &points) override;
+    void fillPolygon(const QPolygon &points) override;
+
+    void setTextFont(const QString &family) override;
+    void setTextSize(double size) override;
+    double textAscent() const override { return 0.8 * m_textSize; }
+    double stringWidth(const QString &text) const override { return 0.5 * m_textSize * text.size(); }
+    void drawString(const QString &text, double x, double y) override;
+
+private:
+    void record(const QString &name, const QList<double> &arguments);
+    void recordPolygon(const QString &name, const QPolygon &points);
+
+    double m_penWidth = 1;
+    double m_textSize = 12;
+};
