@@ -10,6 +10,8 @@
 #include "tests/fakes/logcapture.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -127,6 +129,25 @@ TEST_F(BrowserWindowTest, OpensOnTheFirstDeviceVolumeExpanded)
     EXPECT_EQ(list->sortColumn(), BrowserLB::NameColumn);
     EXPECT_FALSE(window->OpenBtn()->isEnabled());
     EXPECT_FALSE(window->ProgressWheel1()->isVisible());
+}
+
+TEST_F(BrowserWindowTest, TheListGrowsWithTheWindowAndTheButtonsKeepToItsBottomLeft)
+{
+    Globals::TavaniVols() = {volume(m_tavani, QStringLiteral("TAVANI"))};
+    BrowserWindow *window = openBrowser();
+    const std::pair<QWidget *, QRect> designed[] = {
+        {window->BLB(), QRect(20, 47, 560, 304)},      {window->OpenBtn(), QRect(20, 363, 80, 20)},
+        {window->CancelBtn(), QRect(112, 363, 80, 20)}, {window->TavaniPU(), QRect(96, 15, 157, 20)},
+        {window->DriveLbl(), QRect(20, 14, 70, 20)},    {window->ProgressWheel1(), QRect(204, 365, 16, 16)},
+    };
+    for (const auto &[control, rect] : designed)
+        EXPECT_EQ(control->geometry(), rect) << control->objectName().toStdString();
+
+    window->resize(800, 500);
+    window->layout()->activate();
+    EXPECT_EQ(window->BLB()->geometry(), QRect(20, 47, 760, 404));
+    EXPECT_EQ(window->OpenBtn()->geometry(), QRect(20, 463, 80, 20));
+    EXPECT_EQ(window->TavaniPU()->geometry(), QRect(96, 15, 157, 20));
 }
 
 TEST_F(BrowserWindowTest, TheAccessorReturnsTheOpenWindow)
