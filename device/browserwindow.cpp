@@ -4,6 +4,7 @@
 #include "app/tvqfiletypes.h"
 #include "device/browserlb.h"
 #include "device/globals.h"
+#include "device/gridlinesdelegate.h"
 #include "device/mediainfolibrary.h"
 #include "device/volumenaming.h"
 #include "platform/anchorlayout.h"
@@ -109,6 +110,7 @@ void BrowserWindow::CreateControls()
     m_blb->setSelectionMode(QAbstractItemView::SingleSelection);
     m_blb->setExpandsOnDoubleClick(false); // a double click opens the row's item
     m_blb->setFrameShape(QFrame::NoFrame);
+    m_blb->setItemDelegate(new GridLinesDelegate(m_blb));
     QFont listFont = m_blb->font();
     listFont.setFamily(QStringLiteral("Lucida Grande"));
     m_blb->setFont(listFont);
