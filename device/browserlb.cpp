@@ -81,6 +81,8 @@ void BrowserLB::Event_ExpandRow(QTreeWidgetItem *row)
     connect(m_listing.get(), &FolderListing::finished, this, &BrowserLB::finishListing);
     setEnabled(false);
     setCursor(Qt::WaitCursor);
+    // Rows go in unsorted; the whole list is sorted once at the end.
+    setSortingEnabled(false);
     emit listingStarted();
     m_listing->start();
 }
@@ -126,6 +128,7 @@ void BrowserLB::finishListing()
 
 void BrowserLB::endListing()
 {
+    setSortingEnabled(true); // sorts by the current column and direction
     setCursor(Qt::ArrowCursor);
     setEnabled(true);
     emit listingEnded();

@@ -130,7 +130,6 @@ void BrowserWindow::CreateControls()
     m_cancelBtn = new QPushButton(QStringLiteral("Cancel"));
     m_cancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     m_cancelBtn->setAccessibleName(QStringLiteral("Cancel"));
-    m_cancelBtn->setAutoDefault(false);
     m_layout->addWidget(m_cancelBtn, QRect(112, 363, 80, 20), Qt::LeftEdge | Qt::BottomEdge);
     connect(m_cancelBtn, &QPushButton::clicked, this, &BrowserWindow::CancelBtn_Action);
 
