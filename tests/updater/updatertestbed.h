@@ -45,6 +45,7 @@ public:
     FakeDialogs &dialogs() { return *m_dialogs; }
     FakeProcesses &processes() { return *m_processes; }
     TestOperations &operations() { return *m_operations; }
+    QList<Volume> &volumes() { return m_volumes->volumes; }
     const TempResources &resources() const { return m_resources; }
     bool shiftHeld = false;
 
