@@ -108,7 +108,7 @@ bool isSpaceOrZero(QChar c)
 
 QLabel *makeLabel(QWidget *page, const char *name, const QRect &geometry, const QString &text, bool multiLine)
 {
-    auto *label = new QLabel(text, page);
+    auto *label = new QLabel(WizardTexts::displayed(text), page);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setWordWrap(multiLine);
@@ -292,7 +292,7 @@ void Window1::Timer1_Action()
 {
     m_vol = FindDevice();
     if (m_vol) {
-        found(*m_vol);
+        rememberDevice(*m_vol);
         PagePanel1()->setCurrentIndex(Found);
     }
 }
@@ -340,7 +340,7 @@ QString Window1::GetVolumeName(const Volume &volume)
     return m_platform->GetVolumeName(volume);
 }
 
-void Window1::found(const Volume &volume)
+void Window1::rememberDevice(const Volume &volume)
 {
     m_ioVol = volume;
     m_expectedItems = {UpdateModeItem};
@@ -367,7 +367,7 @@ void Window1::detectStep()
         showMessage(WizardTexts::deviceNotFound(WizardTexts::buildLineEnd()));
         return;
     }
-    found(*m_vol);
+    rememberDevice(*m_vol);
     advance();
 }
 
@@ -494,7 +494,7 @@ void Window1::deviceLost()
 
 void Window1::showMessage(const QString &text)
 {
-    Services::dialogs().message(text);
+    Services::dialogs().message(WizardTexts::displayed(text));
 }
 
 void Window1::setBusy(bool busy)

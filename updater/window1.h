@@ -103,7 +103,7 @@ private:
     // shown, then hands its result to done on this thread.
     void runCommand(QProgressBar *progress, std::function<Processes::Result()> work,
                     void (Window1::*done)(const Processes::Result &));
-    void found(const Volume &volume);
+    void rememberDevice(const Volume &volume);
     bool isStillTheDevice(const Volume &volume);
 
     std::shared_ptr<PlatformOperations> m_platform;

@@ -1,5 +1,6 @@
 #include "updater/wizardtexts.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace WizardTexts {
@@ -13,6 +14,12 @@ QString buildLineEnd()
 #else
     return QStringLiteral("\n");
 #endif
+}
+
+QString displayed(QString text)
+{
+    static const QRegularExpression loneCr(QStringLiteral("\r(?!\n)"));
+    return text.replace(loneCr, QStringLiteral("\n"));
 }
 
 QString Label0(const QString &lineEnd)

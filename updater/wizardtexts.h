@@ -9,6 +9,10 @@ namespace WizardTexts {
 // This build's line end: CR LF on Windows, CR on macOS, LF elsewhere.
 QString buildLineEnd();
 
+// The text as Qt must be given it to show its lines: Qt breaks at LF and
+// CR LF but runs a lone CR into the next line.
+QString displayed(QString text);
+
 QString Label0(const QString &lineEnd);
 QString Label1(const QString &lineEnd);
 QString Label3(const QString &lineEnd);

@@ -87,7 +87,7 @@ TEST(Window1Layout, PagesStartWithTheirTexts)
         {window.Label5(), WizardTexts::Label5(lineEnd)},
     };
     for (const auto &[label, text] : texts)
-        EXPECT_EQ(label->text(), text) << label->objectName().toStdString();
+        EXPECT_EQ(label->text(), WizardTexts::displayed(text)) << label->objectName().toStdString();
     EXPECT_EQ(window.PagePanel1()->count(), 6);
     EXPECT_EQ(window.PagePanel1()->currentIndex(), Window1::Start);
 }

@@ -21,9 +21,15 @@ QString lineEnd()
     return WizardTexts::buildLineEnd();
 }
 
+// A message as the user sees it.
+QString shown(const QString &text)
+{
+    return WizardTexts::displayed(text);
+}
+
 QString notFound()
 {
-    return WizardTexts::deviceNotFound(lineEnd());
+    return shown(WizardTexts::deviceNotFound(lineEnd()));
 }
 
 TEST(Wizard, UpdatesTheDeviceFromStartToDone)
@@ -169,7 +175,7 @@ TEST(Wizard, AnItemThatCannotBeDeletedStaysOnFoundAndIsNeverClearedRecursively)
     ASSERT_EQ(bed.page(), Window1::Found);
 
     bed.pressNext();
-    const QString failed = WizardTexts::deleteFailed(lineEnd());
+    const QString failed = shown(WizardTexts::deleteFailed(lineEnd()));
     EXPECT_EQ(bed.messages(), QStringList{failed});
     EXPECT_EQ(bed.page(), Window1::Found);
     EXPECT_TRUE(root.exists(QStringLiteral("firmware.bin/inner")));
@@ -190,7 +196,7 @@ TEST(Wizard, AFailedCopyShowsItsOutputAndStaysOnUpdating)
     bed.pressNext();
     bed.pressNext();
     bed.pressNext();
-    EXPECT_EQ(bed.messages(), QStringList{WizardTexts::copyFailure(lineEnd(), QStringLiteral("No space left on device"))});
+    EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::copyFailure(lineEnd(), QStringLiteral("No space left on device")))});
     EXPECT_EQ(bed.page(), Window1::Updating);
     EXPECT_TRUE(bed.window().ProgressBar1()->isHidden());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -210,7 +216,7 @@ TEST(Wizard, ACopyThatCannotStartOrCrashesCountsAsFailed)
         bed.pressNext();
         bed.pressNext();
         bed.pressNext();
-        EXPECT_EQ(bed.messages(), QStringList{WizardTexts::copyFailure(lineEnd(), QString::fromLatin1(result.output))});
+        EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::copyFailure(lineEnd(), QString::fromLatin1(result.output)))});
         EXPECT_EQ(bed.page(), Window1::Updating);
     }
 }
@@ -260,7 +266,7 @@ TEST(Wizard, OnlyTheCopiedFileAloneWithTheSourceBytesCountsAsUpdated)
             EXPECT_EQ(bed.deviceItems(), QStringList{SdFirmware});
         } else {
             EXPECT_EQ(bed.page(), Window1::Updating);
-            EXPECT_EQ(bed.messages(), QStringList{WizardTexts::copyCheck(lineEnd())});
+            EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::copyCheck(lineEnd()))});
         }
     }
 }
@@ -296,7 +302,7 @@ TEST(Wizard, AFailedEjectIsReportedAndRetriedWhereTheBuildReportsIt)
 
     bed.pressNext();
     EXPECT_EQ(bed.messages(),
-              QStringList{WizardTexts::ejectFailure(lineEnd(), QStringLiteral("Velora-SD"), QStringLiteral("Volume busy"))});
+              QStringList{shown(WizardTexts::ejectFailure(lineEnd(), QStringLiteral("Velora-SD"), QStringLiteral("Volume busy")))});
     EXPECT_TRUE(bed.messages().first().startsWith(QStringLiteral("Unable to Eject Velora-SD!")));
     EXPECT_EQ(bed.page(), Window1::Updated);
     EXPECT_EQ(bed.window().PushButton1()->text(), QStringLiteral("Next>"));

@@ -45,6 +45,13 @@ TEST(WizardTexts, MessagesWordForWord)
                              "ignoring any error messages on your computer."));
 }
 
+TEST(WizardTexts, LoneCarriageReturnsAreShownAsLineBreaks)
+{
+    EXPECT_EQ(WizardTexts::displayed(QStringLiteral("a\r\rb\r")), QStringLiteral("a\n\nb\n"));
+    EXPECT_EQ(WizardTexts::displayed(QStringLiteral("a\r\n\r\nb")), QStringLiteral("a\r\n\r\nb"));
+    EXPECT_EQ(WizardTexts::displayed(QStringLiteral("a\n\nb")), QStringLiteral("a\n\nb"));
+}
+
 TEST(WizardTexts, ThisBuildsLineEnd)
 {
 #if defined(Q_OS_WIN)
