@@ -150,11 +150,18 @@ TEST(Window1Layout, ReturnAndEnterPressNext)
     }
 }
 
-TEST(Window1Layout, ClosingTheWindowDeletesIt)
+// The program ends when its last ordinary window closes; a tool window
+// would not count as one.
+TEST(Window1Layout, ClosingTheWindowEndsTheEventLoop)
 {
     QPointer<Window1> window = Window1::instance();
     EXPECT_EQ(Window1::instance(), window.data());
-    window->close();
+    window->show();
+    QTimer::singleShot(0, window, &QWidget::close);
+    QTimer stuck;
+    stuck.callOnTimeout([] { QCoreApplication::exit(1); });
+    stuck.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
 }

@@ -74,7 +74,9 @@ TEST(Wizard, UpdatesTheDeviceFromStartToDone)
 
     // Next on the last page ends the program's event loop.
     QTimer::singleShot(0, window.PushButton1(), &QPushButton::click);
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QTimer stuck;
+    stuck.callOnTimeout([] { QCoreApplication::exit(1); });
+    stuck.start(5000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
