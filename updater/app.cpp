@@ -17,14 +17,9 @@ const App::VersionData &App::versionData()
     return data;
 }
 
-QString App::Version() const
+QString App::Version()
 {
     return versionData().shortVersion;
-}
-
-QString App::Description() const
-{
-    return versionData().packageInfo;
 }
 
 void App::Event_Open()

@@ -24,9 +24,8 @@ public:
     App(int &argc, char **argv);
 
     static const VersionData &versionData();
-
-    QString Version() const;
-    QString Description() const;
+    // The short version, "1.5.0".
+    static QString Version();
 
 private:
     void Event_Open();

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int BlkidTimeoutMs = 5000;
+
 // A file descriptor closed when it goes out of scope.
 class Descriptor
 {
@@ -76,7 +78,9 @@ QString LinuxOperations::blkidLabel(const QString &deviceNode)
                                   {QStringLiteral("-s"), QStringLiteral("LABEL"), QStringLiteral("-o"),
                                    QStringLiteral("value"), deviceNode},
                                   QStringLiteral("blkid -s LABEL -o value ") + deviceNode};
-    const Processes::Result result = command.run();
+    // Asked on the user-interface thread at every poll: a device that does
+    // not answer must not freeze the window.
+    const Processes::Result result = command.run(BlkidTimeoutMs);
     if (!succeeded(result))
         return {};
     QByteArray label = result.output;

@@ -3,10 +3,10 @@
 #include "platform/debuglog.h"
 #include "platform/services.h"
 
-Processes::Result PlatformCommand::run() const
+Processes::Result PlatformCommand::run(int timeoutMs) const
 {
     debugLog(QStringLiteral("Command: ") + text);
-    Processes::Result result = Services::processes().run(program, arguments, -1);
+    Processes::Result result = Services::processes().run(program, arguments, timeoutMs);
     if (!result.started)
         result.output = QStringLiteral("%1 could not be started.").arg(program).toLocal8Bit();
     return result;

@@ -13,9 +13,9 @@ struct PlatformCommand
     QStringList arguments;
     QString text;
 
-    // Runs the command to its end, however long it takes; meant for a
-    // worker thread. A command that cannot start says so in its output.
-    Processes::Result run() const;
+    // Runs the command to its end, by default however long it takes; a
+    // command that cannot start says so in its output.
+    Processes::Result run(int timeoutMs = -1) const;
 };
 
 // Exit code 0 of a command that started and was not killed.

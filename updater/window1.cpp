@@ -265,7 +265,7 @@ void Window1::showEvent(QShowEvent *event)
 
 void Window1::Event_Open()
 {
-    setWindowTitle(windowTitle() + QStringLiteral(" v") + App::versionData().shortVersion);
+    setWindowTitle(windowTitle() + QStringLiteral(" v") + App::Version());
 }
 
 void Window1::PushButton1_Action()
