@@ -154,6 +154,7 @@ TEST(Window1Layout, ReturnAndEnterPressNext)
 // would not count as one.
 TEST(Window1Layout, ClosingTheWindowEndsTheEventLoop)
 {
+    UpdaterTestBed services; // for the poll, should it tick
     QPointer<Window1> window = Window1::instance();
     EXPECT_EQ(Window1::instance(), window.data());
     window->show();
