@@ -1,0 +1,193 @@
+#include "tests/updater/updatertestbed.h"
+
+#include "platform/colors.h"
+#include "updater/app.h"
+#include "updater/filetypes1.h"
+#include "updater/wizardtexts.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LabelRow
+{
+    const char *name;
+    int page;
+    QRect geometry;
+    int pointSize; // 0: the default size
+    unsigned int colour;
+};
+
+const LabelRow Labels[] = {
+    {"Label0", 0, {20, 60, 334, 120}, 0, 0x000000},
+    {"Label1", 1, {20, 60, 334, 120}, 0, 0x000000},
+    {"Label2c", 2, {20, 118, 334, 65}, 0, 0x000000},
+    {"Header0", 0, {20, 10, 334, 40}, 24, 0x000000},
+    {"Header1", 1, {20, 10, 334, 40}, 24, 0x009F00},
+    {"Header2", 2, {20, 10, 334, 40}, 24, 0x000000},
+    {"Label2a", 2, {20, 60, 334, 21}, 0, 0x000000},
+    {"Label2b", 2, {20, 85, 334, 21}, 0, 0x000000},
+    {"Label5", 5, {20, 60, 334, 120}, 0, 0x000000},
+    {"Header5", 5, {20, 10, 334, 40}, 24, 0x110001},
+    {"Label3", 3, {20, 61, 334, 120}, 0, 0x000000},
+    {"Header3", 3, {20, 10, 334, 40}, 24, 0x110001},
+    {"Label4", 4, {20, 63, 334, 120}, 0, 0x000000},
+    {"Header4", 4, {20, 10, 334, 40}, 24, 0x009600},
+};
+
+QRect inWindow(const QWidget *control, const QWidget *window)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+TEST(Window1Layout, LabelsLieOnTheirPagesWithTheirSizesAndColours)
+{
+    UpdaterTestBed bed;
+    Window1 &window = bed.window();
+    const int defaultSize = window.font().pointSize();
+    for (const LabelRow &row : Labels) {
+        SCOPED_TRACE(row.name);
+        auto *label = window.findChild<QLabel *>(QLatin1String(row.name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->parentWidget(), window.PagePanel1()->widget(row.page));
+        EXPECT_EQ(inWindow(label, &window), row.geometry);
+        EXPECT_EQ(label->font().pointSize(), row.pointSize ? row.pointSize : defaultSize);
+        EXPECT_FALSE(label->font().bold());
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), rgb(row.colour));
+        EXPECT_FALSE(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    }
+}
+
+TEST(Window1Layout, PagesStartWithTheirTexts)
+{
+    UpdaterTestBed bed;
+    Window1 &window = bed.window();
+    const QString lineEnd = WizardTexts::buildLineEnd();
+    const std::pair<QLabel *, QString> texts[] = {
+        {window.Header0(), QStringLiteral("Start")},
+        {window.Header1(), QStringLiteral("Tavani Found!")},
+        {window.Header2(), QStringLiteral("Ready to Update")},
+        {window.Header3(), QStringLiteral("Updating...")},
+        {window.Header4(), QStringLiteral("Firmware Updated!")},
+        {window.Header5(), QStringLiteral("Tavani Ejected")},
+        {window.Label0(), WizardTexts::Label0(lineEnd)},
+        {window.Label1(), WizardTexts::Label1(lineEnd)},
+        {window.Label2a(), QStringLiteral("Step 3:")},
+        {window.Label2b(), QString()},
+        {window.Label2c(), QStringLiteral("Press Next> to update the Firmware.")},
+        {window.Label3(), WizardTexts::Label3(lineEnd)},
+        {window.Label4(), WizardTexts::Label4(lineEnd)},
+        {window.Label5(), WizardTexts::Label5(lineEnd)},
+    };
+    for (const auto &[label, text] : texts)
+        EXPECT_EQ(label->text(), WizardTexts::displayed(text)) << label->objectName().toStdString();
+    EXPECT_EQ(window.PagePanel1()->count(), 6);
+    EXPECT_EQ(window.PagePanel1()->currentIndex(), Window1::Start);
+}
+
+TEST(Window1Layout, ButtonBarsAndTimer)
+{
+    UpdaterTestBed bed;
+    Window1 &window = bed.window();
+    EXPECT_EQ(window.size(), QSize(374, 218));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(inWindow(window.PagePanel1(), &window), QRect(0, 0, 374, 183));
+
+    QPushButton *next = window.PushButton1();
+    EXPECT_EQ(next->text(), QStringLiteral("Next>"));
+    EXPECT_EQ(inWindow(next, &window), QRect(150, 189, 80, 20));
+    EXPECT_TRUE(next->isDefault());
+    EXPECT_EQ(next->parentWidget(), &window);
+    EXPECT_FALSE(next->accessibleName().isEmpty());
+
+    const std::pair<QProgressBar *, QLabel *> bars[] = {{window.ProgressBar1(), window.Label3()},
+                                                         {window.ProgressBar2(), window.Label4()}};
+    for (const auto &[bar, label] : bars) {
+        SCOPED_TRACE(bar->objectName().toStdString());
+        EXPECT_EQ(bar->parentWidget(), label);
+        EXPECT_EQ(inWindow(bar, &window), QRect(95, 139, 184, 20));
+        EXPECT_TRUE(bar->isHidden());
+        EXPECT_EQ(bar->maximum(), 0);
+        EXPECT_FALSE(bar->accessibleName().isEmpty());
+    }
+
+    QTimer *timer = window.Timer1();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+    EXPECT_FALSE(timer->isSingleShot());
+}
+
+TEST(Window1Layout, TitleCarriesTheVersionOnceShown)
+{
+    UpdaterTestBed bed;
+    bed.window().show();
+    EXPECT_EQ(bed.window().windowTitle(), QStringLiteral("Oriventa Firmware Updater v1.5.0"));
+    bed.window().hide();
+    bed.window().show();
+    EXPECT_EQ(bed.window().windowTitle(), QStringLiteral("Oriventa Firmware Updater v1.5.0"));
+}
+
+TEST(Window1Layout, ReturnAndEnterPressNext)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        UpdaterTestBed bed;
+        bed.window().show();
+        bed.window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&bed.window()));
+        QTest::keyClick(&bed.window(), key);
+        EXPECT_EQ(bed.page(), Window1::Found) << key;
+        EXPECT_EQ(bed.openDialogs(), 0) << "one key, one press";
+    }
+}
+
+// The program ends when its last ordinary window closes; a tool window
+// would not count as one.
+TEST(Window1Layout, ClosingTheWindowEndsTheEventLoop)
+{
+    UpdaterTestBed services; // for the poll, should it tick
+    QPointer<Window1> window = Window1::instance();
+    EXPECT_EQ(Window1::instance(), window.data());
+    window->show();
+    QTimer::singleShot(0, window, &QWidget::close);
+    QTimer stuck;
+    stuck.callOnTimeout([] { QCoreApplication::exit(1); });
+    stuck.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST(App, VersionDataOfTheUpdater)
+{
+    const App::VersionData &version = App::versionData();
+    EXPECT_EQ(version.majorVersion, 1);
+    EXPECT_EQ(version.minorVersion, 5);
+    EXPECT_EQ(version.bugVersion, 0);
+    EXPECT_EQ(version.nonReleaseVersion, 0);
+    EXPECT_EQ(version.stageCode, 3);
+    EXPECT_EQ(version.shortVersion, QStringLiteral("1.5.0"));
+    EXPECT_EQ(version.packageInfo, QStringLiteral("Oriventa Firmware Updater"));
+}
+
+TEST(FileTypes1, RegistersTheFirmwareTypeAlone)
+{
+    FileTypes::clear();
+    FileTypes1::Initialize();
+    ASSERT_NE(FileTypes1::TFirmware(), nullptr);
+    EXPECT_EQ(FileTypes1::TFirmware()->name, QStringLiteral("binary/OV_FW"));
+    EXPECT_EQ(FileTypes1::TFirmware()->extensions, QStringList{QStringLiteral("bin")});
+    EXPECT_EQ(FileTypes::registered().size(), 1);
+    EXPECT_EQ(FileTypes::typeNameOf(QStringLiteral("VeloraFW1.05-SD.BIN")), QStringLiteral("binary/OV_FW"));
+}
+
+} // namespace

@@ -1,0 +1,388 @@
+#include "tests/updater/updatertestbed.h"
+
+#include "updater/wizardtexts.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString SdFirmware = QStringLiteral("VeloraFW1.05-SD.bin");
+
+QString lineEnd()
+{
+    return WizardTexts::buildLineEnd();
+}
+
+// A message as the user sees it.
+QString shown(const QString &text)
+{
+    return WizardTexts::displayed(text);
+}
+
+QString notFound()
+{
+    return shown(WizardTexts::deviceNotFound(lineEnd()));
+}
+
+TEST(Wizard, UpdatesTheDeviceFromStartToDone)
+{
+    UpdaterTestBed bed;
+    const QByteArray firmware = UpdaterTestBed::firmwareImage("  1.05-SD  ");
+    bed.resources().addFile(SdFirmware, firmware);
+    Window1 &window = bed.window();
+    ASSERT_EQ(bed.page(), Window1::Start);
+
+    window.Timer1_Action();
+    EXPECT_EQ(bed.page(), Window1::Found);
+    EXPECT_EQ(window.Header1()->text(), QStringLiteral("Velora-SD Found!"));
+    EXPECT_EQ(window.Header5()->text(), QStringLiteral("Velora-SD Ejected"));
+    EXPECT_EQ(window.Label2b()->text(), QString());
+
+    bed.pressNext();
+    EXPECT_EQ(bed.page(), Window1::Ready);
+    EXPECT_FALSE(window.Timer1()->isActive());
+    EXPECT_EQ(bed.openDialogs(), 0);
+    EXPECT_EQ(window.Label2b()->text(), QStringLiteral("Update to FW Version: 1.05-SD"));
+    EXPECT_EQ(bed.deviceItems(), QStringList());
+
+    window.PushButton1()->click();
+    EXPECT_EQ(bed.page(), Window1::Updating);
+    EXPECT_FALSE(window.ProgressBar1()->isHidden());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    bed.waitForCommand();
+    EXPECT_EQ(bed.page(), Window1::Updated);
+    EXPECT_TRUE(window.ProgressBar1()->isHidden());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(bed.deviceItems(), QStringList{SdFirmware});
+    EXPECT_EQ(bed.deviceFile(SdFirmware), firmware);
+
+    bed.pressNext();
+    EXPECT_EQ(bed.page(), Window1::Done);
+    EXPECT_EQ(window.PushButton1()->text(), QStringLiteral("DONE!"));
+    EXPECT_TRUE(window.ProgressBar2()->isHidden());
+    EXPECT_EQ(bed.operations().calls.count(QStringLiteral("eject")), 1);
+    EXPECT_EQ(bed.messages(), QStringList());
+
+    // Next on the last page ends the program's event loop.
+    QTimer::singleShot(0, window.PushButton1(), &QPushButton::click);
+    QTimer stuck;
+    stuck.callOnTimeout([] { QCoreApplication::exit(1); });
+    stuck.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+TEST(Wizard, NextWithoutADeviceSaysSoAndAFurtherPressFindsIt)
+{
+    UpdaterTestBed bed;
+    bed.unplugDevice();
+    bed.pressNext();
+    EXPECT_EQ(bed.messages(), QStringList{notFound()});
+    EXPECT_EQ(bed.page(), Window1::Start);
+    EXPECT_FALSE(bed.window().Vol());
+
+    UpdaterTestBed plugged;
+    plugged.pressNext();
+    EXPECT_EQ(plugged.page(), Window1::Found);
+    EXPECT_TRUE(plugged.window().Vol());
+    EXPECT_EQ(plugged.messages(), QStringList());
+}
+
+TEST(Wizard, ShiftHeldAsksForTheFileAndACancelGoesBackToStartUntouched)
+{
+    UpdaterTestBed bed;
+    bed.resources().addFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05"));
+    bed.pressNext();
+    bed.shiftHeld = true;
+    bed.pressNext();
+    EXPECT_EQ(bed.openDialogs(), 1);
+    EXPECT_EQ(bed.dialogs().shown.last().fileTypes, QStringList{QStringLiteral("binary/OV_FW")});
+    EXPECT_EQ(bed.page(), Window1::Start);
+    EXPECT_FALSE(bed.window().Timer1()->isActive());
+    EXPECT_EQ(bed.deviceItems(), QStringList{QStringLiteral("firmware.bin")});
+    EXPECT_EQ(bed.messages(), QStringList());
+
+    bed.pressNext();
+    EXPECT_EQ(bed.page(), Window1::Found);
+}
+
+TEST(Wizard, ShiftHeldUsesTheFileChosenBeforeWithoutAskingAgain)
+{
+    UpdaterTestBed bed(QStringLiteral("Tavani AVS"));
+    const QString chosen = bed.resources().addFile(QStringLiteral("picked/Custom.Bin"),
+                                                   UpdaterTestBed::firmwareImage("9.99"));
+    // A folder that cannot be cleared keeps the wizard on Found for a second press.
+    QDir root(bed.deviceRoot());
+    root.remove(QStringLiteral("firmware.bin"));
+    root.mkpath(QStringLiteral("firmware.bin/inner"));
+    bed.pressNext();
+    bed.shiftHeld = true;
+    bed.dialogs().openFileResults.enqueue(chosen);
+    bed.pressNext();
+    ASSERT_EQ(bed.page(), Window1::Found);
+    bed.pressNext();
+    EXPECT_EQ(bed.openDialogs(), 1);
+    EXPECT_EQ(bed.window().NewFWFile(), chosen);
+    EXPECT_EQ(bed.window().Label2b()->text(), QStringLiteral("Update to FW Version: 9.99"));
+}
+
+TEST(Wizard, AMissingShippedFileOpensTheDialogAndAnyCaseOfBinPasses)
+{
+    UpdaterTestBed bed(QStringLiteral("TVRQ Update"));
+    const QString chosen = bed.resources().addFile(QStringLiteral("elsewhere/Tavani.Bin"),
+                                                   UpdaterTestBed::firmwareImage("2.12"));
+    bed.dialogs().openFileResults.enqueue(chosen);
+    bed.pressNext();
+    bed.pressNext();
+    EXPECT_EQ(bed.openDialogs(), 1);
+    EXPECT_EQ(bed.page(), Window1::Ready);
+    EXPECT_EQ(bed.window().Label2b()->text(), QStringLiteral("Update to FW Version: 2.12"));
+}
+
+TEST(Wizard, AFileNotEndingInBinEndsTheStepSilently)
+{
+    for (const char *name : {"firmware.bin.txt", "bin", "fw.bn"}) {
+        SCOPED_TRACE(name);
+        UpdaterTestBed bed;
+        const QString chosen =
+            bed.resources().addFile(QStringLiteral("picked/") + QLatin1String(name), UpdaterTestBed::firmwareImage("1"));
+        bed.dialogs().openFileResults.enqueue(chosen);
+        bed.pressNext();
+        bed.pressNext();
+        EXPECT_EQ(bed.page(), Window1::Found);
+        EXPECT_EQ(bed.messages(), QStringList());
+        EXPECT_EQ(bed.window().Label2b()->text(), QString());
+        EXPECT_EQ(bed.deviceItems(), QStringList{QStringLiteral("firmware.bin")});
+        EXPECT_EQ(bed.window().NewFWFile(), chosen);
+    }
+}
+
+TEST(Wizard, AnItemThatCannotBeDeletedStaysOnFoundAndIsNeverClearedRecursively)
+{
+    UpdaterTestBed bed;
+    bed.resources().addFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05"));
+    // An update volume whose one item is a folder named firmware.bin.
+    QDir root(bed.deviceRoot());
+    root.remove(QStringLiteral("firmware.bin"));
+    root.mkpath(QStringLiteral("firmware.bin/inner"));
+    bed.pressNext();
+    ASSERT_EQ(bed.page(), Window1::Found);
+
+    bed.pressNext();
+    const QString failed = shown(WizardTexts::deleteFailed(lineEnd()));
+    EXPECT_EQ(bed.messages(), QStringList{failed});
+    EXPECT_EQ(bed.page(), Window1::Found);
+    EXPECT_TRUE(root.exists(QStringLiteral("firmware.bin/inner")));
+    EXPECT_EQ(bed.window().Label2b()->text(), QStringLiteral("Update to FW Version: 1.05"));
+
+    bed.pressNext(); // the whole step again, on the volume as it was left
+    EXPECT_EQ(bed.messages(), (QStringList{failed, failed}));
+    EXPECT_EQ(bed.page(), Window1::Found);
+}
+
+TEST(Wizard, AFailedCopyShowsItsOutputAndStaysOnUpdating)
+{
+    UpdaterTestBed bed;
+    bed.resources().addFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05"));
+    bed.operations().afterCopy = [](const Processes::Result &) {
+        return Processes::Result{true, 1, "No space left on device"};
+    };
+    bed.pressNext();
+    bed.pressNext();
+    bed.pressNext();
+    EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::copyFailure(lineEnd(), QStringLiteral("No space left on device")))});
+    EXPECT_EQ(bed.page(), Window1::Updating);
+    EXPECT_TRUE(bed.window().ProgressBar1()->isHidden());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    bed.pressNext();
+    EXPECT_EQ(bed.page(), Window1::Updating);
+    EXPECT_EQ(bed.messages().size(), 1);
+}
+
+TEST(Wizard, ACopyThatCannotStartOrCrashesCountsAsFailed)
+{
+    for (const Processes::Result &result : {Processes::Result{false, -1, "rsync could not be started."},
+                                            Processes::Result{true, -1, "killed"}}) {
+        UpdaterTestBed bed;
+        bed.resources().addFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05"));
+        bed.operations().afterCopy = [result](const Processes::Result &) { return result; };
+        bed.pressNext();
+        bed.pressNext();
+        bed.pressNext();
+        EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::copyFailure(lineEnd(), QString::fromLatin1(result.output)))});
+        EXPECT_EQ(bed.page(), Window1::Updating);
+    }
+}
+
+struct AfterCopyCase
+{
+    const char *name;
+    std::function<void(UpdaterTestBed &)> leave;
+    bool advances;
+};
+
+TEST(Wizard, OnlyTheCopiedFileAloneWithTheSourceBytesCountsAsUpdated)
+{
+    const std::vector<AfterCopyCase> cases = {
+        {"a side file of the copy is cleared",
+         [](UpdaterTestBed &bed) { bed.writeDeviceFile(QStringLiteral("._") + SdFirmware, "meta"); }, true},
+        {"a second item that cannot be deleted",
+         [](UpdaterTestBed &bed) { QDir(bed.deviceRoot()).mkpath(QStringLiteral(".fseventsd/log")); }, false},
+        {"the copy came out short",
+         [](UpdaterTestBed &bed) { bed.writeDeviceFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05", 100)); },
+         false},
+        {"the copy has other bytes",
+         [](UpdaterTestBed &bed) {
+             QByteArray bytes = bed.deviceFile(SdFirmware);
+             bytes[bytes.size() - 1] = char(bytes.back() ^ 1);
+             bed.writeDeviceFile(SdFirmware, bytes);
+         },
+         false},
+        {"the copied file is missing",
+         [](UpdaterTestBed &bed) { QFile::remove(QDir(bed.deviceRoot()).filePath(SdFirmware)); }, false},
+    };
+    for (const AfterCopyCase &test : cases) {
+        SCOPED_TRACE(test.name);
+        UpdaterTestBed bed;
+        bed.resources().addFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05"));
+        UpdaterTestBed *testBed = &bed;
+        bed.operations().afterCopy = [testBed, &test](const Processes::Result &copied) {
+            test.leave(*testBed);
+            return copied;
+        };
+        bed.pressNext();
+        bed.pressNext();
+        bed.pressNext();
+        if (test.advances) {
+            EXPECT_EQ(bed.page(), Window1::Updated);
+            EXPECT_EQ(bed.messages(), QStringList());
+            EXPECT_EQ(bed.deviceItems(), QStringList{SdFirmware});
+        } else {
+            EXPECT_EQ(bed.page(), Window1::Updating);
+            EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::copyCheck(lineEnd()))});
+        }
+    }
+}
+
+TEST(Wizard, APressDuringTheCopyStartsNothing)
+{
+    UpdaterTestBed bed;
+    bed.resources().addFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05"));
+    QSemaphore gate;
+    bed.operations().copyGate = &gate;
+    bed.pressNext();
+    bed.pressNext();
+    bed.window().PushButton1()->click();
+    ASSERT_TRUE(bed.window().isBusy());
+    bed.window().PushButton1()->click();
+    bed.window().PushButton1()->click();
+    EXPECT_EQ(bed.page(), Window1::Updating);
+    gate.release();
+    bed.waitForCommand();
+    EXPECT_EQ(bed.page(), Window1::Updated);
+    EXPECT_EQ(bed.messages(), QStringList());
+}
+
+TEST(Wizard, AFailedEjectIsReportedAndRetriedWhereTheBuildReportsIt)
+{
+    UpdaterTestBed bed;
+    bed.resources().addFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05"));
+    bed.operations().ejectResults = {{true, 1, "Volume busy"}};
+    bed.pressNext();
+    bed.pressNext();
+    bed.pressNext();
+    ASSERT_EQ(bed.page(), Window1::Updated);
+
+    bed.pressNext();
+    EXPECT_EQ(bed.messages(),
+              QStringList{shown(WizardTexts::ejectFailure(lineEnd(), QStringLiteral("Velora-SD"), QStringLiteral("Volume busy")))});
+    EXPECT_TRUE(bed.messages().first().startsWith(QStringLiteral("Unable to Eject Velora-SD!")));
+    EXPECT_EQ(bed.page(), Window1::Updated);
+    EXPECT_EQ(bed.window().PushButton1()->text(), QStringLiteral("Next>"));
+    EXPECT_TRUE(bed.window().ProgressBar2()->isHidden());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    bed.pressNext();
+    EXPECT_EQ(bed.operations().calls.count(QStringLiteral("eject")), 2);
+    EXPECT_EQ(bed.page(), Window1::Done);
+    EXPECT_EQ(bed.window().PushButton1()->text(), QStringLiteral("DONE!"));
+}
+
+TEST(Wizard, AFailedEjectIsPassedOverWhereTheBuildDoesNotReportIt)
+{
+    UpdaterTestBed bed;
+    bed.resources().addFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05"));
+    bed.operations().ejectFailureReported = false;
+    bed.operations().ejectResults = {{true, 87, "The parameter is incorrect."}};
+    for (int press = 0; press < 4; ++press)
+        bed.pressNext();
+    EXPECT_EQ(bed.messages(), QStringList());
+    EXPECT_EQ(bed.page(), Window1::Done);
+    EXPECT_EQ(bed.window().PushButton1()->text(), QStringLiteral("DONE!"));
+}
+
+TEST(Wizard, AnotherVolumeMountedAtTheDevicesRootBeforeAClearingIsLeftUntouched)
+{
+    const std::vector<std::pair<const char *, std::function<void(UpdaterTestBed &)>>> swaps = {
+        {"other label", [](UpdaterTestBed &bed) { bed.deviceVolume().label = QStringLiteral("USB STICK"); }},
+        {"other device", [](UpdaterTestBed &bed) { bed.deviceVolume().device = QStringLiteral("/dev/sdc1"); }},
+        {"other items", [](UpdaterTestBed &bed) { bed.writeDeviceFile(QStringLiteral("photo.jpg"), "jpeg"); }},
+        {"unplugged", [](UpdaterTestBed &bed) { bed.unplugDevice(); }},
+    };
+    for (const auto &[name, swap] : swaps) {
+        SCOPED_TRACE(name);
+        UpdaterTestBed bed;
+        bed.resources().addFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05"));
+        bed.pressNext();
+        swap(bed);
+        bed.pressNext();
+        EXPECT_EQ(bed.messages(), QStringList{notFound()});
+        EXPECT_EQ(bed.page(), Window1::Start);
+        EXPECT_TRUE(bed.deviceItems().contains(QStringLiteral("firmware.bin")));
+    }
+}
+
+TEST(Wizard, AVolumeSwappedBeforeTheCopyGetsNothing)
+{
+    UpdaterTestBed bed;
+    bed.resources().addFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05"));
+    bed.pressNext();
+    bed.pressNext();
+    bed.deviceVolume().label = QStringLiteral("USB STICK");
+    bed.window().PushButton1()->click();
+    EXPECT_FALSE(bed.window().isBusy());
+    EXPECT_EQ(bed.messages(), QStringList{notFound()});
+    EXPECT_EQ(bed.page(), Window1::Start);
+    EXPECT_EQ(bed.deviceItems(), QStringList());
+}
+
+TEST(Wizard, AVolumeSwappedDuringTheCopyKeepsItsItems)
+{
+    UpdaterTestBed bed;
+    bed.resources().addFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05"));
+    UpdaterTestBed *testBed = &bed;
+    bed.operations().afterCopy = [testBed](const Processes::Result &copied) {
+        testBed->deviceVolume().label = QStringLiteral("USB STICK");
+        testBed->writeDeviceFile(QStringLiteral("notes.txt"), "mine");
+        return copied;
+    };
+    bed.pressNext();
+    bed.pressNext();
+    bed.pressNext();
+    EXPECT_EQ(bed.messages(), QStringList{notFound()});
+    EXPECT_EQ(bed.page(), Window1::Start);
+    EXPECT_EQ(bed.deviceItems(), (QStringList{SdFirmware, QStringLiteral("notes.txt")}));
+    EXPECT_TRUE(bed.window().ProgressBar1()->isHidden());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace

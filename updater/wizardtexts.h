@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Every text the wizard shows that runs over several lines, joined by the
+// line end given, so that each build's form can be checked on any machine.
+namespace WizardTexts {
+
+// This build's line end: CR LF on Windows, CR on macOS, LF elsewhere.
+QString buildLineEnd();
+
+// The text as Qt must be given it to show its lines: Qt breaks at LF and
+// CR LF but runs a lone CR into the next line.
+QString displayed(QString text);
+
+QString Label0(const QString &lineEnd);
+QString Label1(const QString &lineEnd);
+QString Label3(const QString &lineEnd);
+QString Label4(const QString &lineEnd);
+QString Label5(const QString &lineEnd);
+
+QString deviceNotFound(const QString &lineEnd);
+QString deleteFailed(const QString &lineEnd);
+QString copyFailure(const QString &lineEnd, const QString &commandOutput);
+QString copyCheck(const QString &lineEnd);
+QString ejectFailure(const QString &lineEnd, const QString &deviceName, const QString &commandOutput);
+
+} // namespace WizardTexts
