@@ -177,6 +177,8 @@ void tvqSession::Update(SessionGrid &grid)
 {
     SessionWindow *window = Globals::sessionWindow();
     const std::shared_ptr<tvqSession> old = Globals::CurSession;
+    // Load refuses such a header; a session made over other bytes cannot be
+    // laid out (a word 1 of 0 puts the records at 2^64 - 1).
     if (!old || !window || old->Header().Value(1) < MinimumFirstRecordWord)
         return;
     grid.clearSelectedCells();

@@ -169,6 +169,21 @@ TEST(UpdateWithoutSession, DoesNothing)
     Globals::reset();
 }
 
+TEST(UpdateOfAnUnlaidSession, ChangesNothing)
+{
+    FakeSessionGrid grid;
+    FakeSessionWindow window;
+    Globals::installSessionViews(&grid, &window);
+    const auto unlaid = std::make_shared<tvqSession>(words({0, 0, 0, 2, 0, 0}));
+    Globals::CurSession = unlaid;
+
+    tvqSession::Update(grid);
+
+    EXPECT_EQ(Globals::CurSession, unlaid);
+    EXPECT_EQ(unlaid->Raw(), words({0, 0, 0, 2, 0, 0}));
+    Globals::reset();
+}
+
 using VersionSwitch = SessionFixture;
 
 TEST_F(VersionSwitch, VersionOneToTwoReLaysEveryRecordFromTheGrid)
