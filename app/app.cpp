@@ -1,9 +1,14 @@
 #include "app/app.h"
 
 #include "app/mainmenubar.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
+#include "session/tvqsession.h"
 
 #include <QFileInfo>
 #include <QFileOpenEvent>
+
+#include <exception>
 
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -69,5 +74,12 @@ void App::Event_OpenDocument(const QString &path)
 {
     if (path.isEmpty())
         return;
-    m_pendingDocument = path; // loaded once the session model is in
+    // The road is entered from event handlers: nothing may escape it.
+    try {
+        tvqSession::Load(path);
+    } catch (const std::exception &error) {
+        Services::dialogs().message(QStringLiteral("The file '%1' could not be opened: %2.")
+                                        .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(error.what())),
+                                    QString(), Dialogs::Icon::Warning);
+    }
 }

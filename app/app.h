@@ -29,8 +29,9 @@ public:
 
     QString Version() const;
 
-    // Opens the session file at path; an empty path does nothing.
-    void OpenDocument(const QString &path);
+    // Opens the session file at path; an empty path does nothing. A file
+    // that cannot be loaded is reported and the current session stays.
+    static void OpenDocument(const QString &path);
 
     // The document handed over on the command line, if any: the first
     // argument Qt has not taken as one of its own options, made absolute.
@@ -42,7 +43,5 @@ protected:
 
 private:
     void Event_Open();
-    void Event_OpenDocument(const QString &path);
-
-    QString m_pendingDocument;
+    static void Event_OpenDocument(const QString &path);
 };

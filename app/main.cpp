@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     // event loop runs and the window is up.
     const QString document = app.launchDocument();
     if (!document.isEmpty())
-        QTimer::singleShot(0, &app, [&app, document] { app.OpenDocument(document); });
+        QTimer::singleShot(0, &app, [document] { App::OpenDocument(document); });
 
     const int exitCode = app.exec();
     Services::reset();

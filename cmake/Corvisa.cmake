@@ -2,6 +2,15 @@
 
 set(CORVISA_RESOURCES_DIR ${CMAKE_SOURCE_DIR}/resources)
 
+# Where the editor keeps the updater: FWUpdaterFolder/<this>/Pelliton/.
+if(WIN32)
+    set(PELLITON_PLATFORM_FOLDER "Windows 64 bit")
+elseif(APPLE)
+    set(PELLITON_PLATFORM_FOLDER "macOS")
+else()
+    set(PELLITON_PLATFORM_FOLDER "Linux 64 bit")
+endif()
+
 # One static library per source folder; include paths are relative to the
 # repository root ("session/tvqsession.h").
 function(corvisa_add_library name)

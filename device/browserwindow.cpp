@@ -48,8 +48,8 @@ void openDocument(const QString &path)
 {
     if (theEditor().openDocument)
         theEditor().openDocument(path);
-    else if (App *app = App::instance())
-        app->OpenDocument(path);
+    else
+        App::OpenDocument(path);
 }
 
 } // namespace

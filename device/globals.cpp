@@ -59,7 +59,7 @@ std::optional<Volume> IsVolTavani(qint64 n)
     return volume;
 }
 
-void reset()
+void resetDeviceLists()
 {
     state() = {};
 }

@@ -20,7 +20,7 @@ std::optional<Volume> &TavaniVol();
 // user-interface thread.
 std::optional<Volume> IsVolTavani(qint64 n);
 
-// Back to the state at program start.
-void reset();
+// The device lists back to their state at program start.
+void resetDeviceLists();
 
 } // namespace Globals

@@ -44,7 +44,7 @@ protected:
         if (BrowserWindow::exists())
             closeAndWait(BrowserWindow::instance());
         BrowserWindow::setEditor({});
-        Globals::reset();
+        Globals::resetDeviceLists();
         Services::reset();
     }
 

@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         Services::reset();
-        Globals::reset();
+        Globals::resetDeviceLists();
     }
 
     // Runs one pass to its end, as the main window's timer would start it.
