@@ -1,19 +1,34 @@
 #include "windows/mainwindow.h"
 
+#include "app/app.h"
 #include "app/mainmenubar.h"
 #include "app/menupictures.h"
+#include "app/tvqfiletypes.h"
 #include "controls/timecontrol.h"
 #include "controls/updownarrows.h"
+#include "device/browserwindow.h"
 #include "device/devicewatch.h"
+#include "device/globals.h"
 #include "platform/anchorlayout.h"
 #include "platform/colors.h"
+#include "platform/dialogs.h"
+#include "platform/processes.h"
+#include "platform/resources.h"
+#include "platform/services.h"
+#include "session/globals.h"
+#include "session/tvqsession.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -38,6 +53,27 @@ constexpr Qt::Edges AllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::
 
 constexpr int MinTextSize = 8;
 constexpr int MaxTextSize = 20;
+
+const QString Title = QStringLiteral("Tavani Basic Session Editor");
+
+#ifdef Q_OS_WIN
+const QString EndOfLine = QStringLiteral("\r\n");
+#else
+const QString EndOfLine = QStringLiteral("\n");
+#endif
+
+QString updaterExecutable()
+{
+    const QString folder = Resources::item(QStringLiteral("FWUpdaterFolder"));
+    if (folder.isEmpty())
+        return {};
+#ifdef Q_OS_WIN
+    const QString program = QStringLiteral("Pelliton.exe");
+#else
+    const QString program = QStringLiteral("Pelliton");
+#endif
+    return QDir(folder).filePath(QStringLiteral(PELLITON_PLATFORM_FOLDER "/Pelliton/") + program);
+}
 
 void setTextColor(QLabel *label, unsigned int rrggbb)
 {
@@ -84,9 +120,15 @@ MainWindow::MainWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
+    AddMenuHandlers();
+    Globals::installSessionViews(Globals::sessionGrid(), this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    if (Globals::sessionWindow() == this)
+        Globals::installSessionViews(Globals::sessionGrid(), nullptr);
+}
 
 template <typename T>
 T *MainWindow::control(const char *name) const
@@ -105,7 +147,7 @@ T *MainWindow::addControl(T *widget, const char *name, const QRect &geometry, Qt
 void MainWindow::Layout()
 {
     setMenuBar(MainMenuBar::instance());
-    setWindowTitle(QStringLiteral("Tavani Basic Session Editor"));
+    setWindowTitle(Title);
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("MainContent"));
     m_layout = new AnchorLayout(DesignSize, content);
@@ -231,6 +273,25 @@ QAction *MainWindow::menuItem(const QString &name) const
     return bar ? bar->item(name) : nullptr;
 }
 
+void MainWindow::AddMenuHandlers()
+{
+    const std::pair<const char *, bool (MainWindow::*)()> handlers[] = {
+        {"FileOpen", &MainWindow::_FileOpen_Action},
+        {"EditUndo", &MainWindow::_EditUndo_Action},
+        {"FileSave", &MainWindow::_FileSave_Action},
+        {"FileNew", &MainWindow::_FileNew_Action},
+        {"ToolsUpdate", &MainWindow::_ToolsUpdate_Action},
+        {"ToolsBrowser", &MainWindow::_ToolsBrowser_Action},
+    };
+    for (const auto &[name, handler] : handlers) {
+        if (QAction *item = menuItem(QLatin1StringView(name)))
+            connect(item, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
+    }
+    // The menus are brought up to date before they show.
+    for (QMenu *menu : menuBar()->findChildren<QMenu *>())
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::Event_EnableMenuItems);
+}
+
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -254,6 +315,15 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (Event_CancelClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
 void MainWindow::Event_Open()
 {
     for (const MenuPicture &entry : menuPictures()) {
@@ -262,7 +332,201 @@ void MainWindow::Event_Open()
     }
     setTextSize(11);
     VersionLabel()->setText(QStringLiteral("v") + QApplication::applicationVersion());
+    EnableItems();
     CheckForTavaniTimer()->start();
+}
+
+void MainWindow::Event_EnableMenuItems()
+{
+    qobject_cast<MainMenuBar *>(menuBar())->autoEnable();
+    EnableItems();
+}
+
+void MainWindow::Event_ContentsChanged()
+{
+    if (const std::shared_ptr<tvqSession> session = Globals::CurSession) {
+        QString title = Title + QStringLiteral(" - ") + QFileInfo(session->FilePath()).fileName();
+        if (m_contentsChanged)
+            title += QStringLiteral(" *");
+        setWindowTitle(title);
+        Update();
+    }
+    EnableItems();
+}
+
+bool MainWindow::Event_CancelClose()
+{
+    return CheckNeedSave();
+}
+
+int MainWindow::versionIndex() const { return TVQVerPopup()->currentIndex(); }
+int MainWindow::colorControlModeIndex() const { return CCMPopup()->currentIndex(); }
+int MainWindow::globalColorSetIndex() const { return GCSPopup()->currentIndex(); }
+
+void MainWindow::setContentsChanged(bool changed)
+{
+    m_contentsChanged = changed;
+    Event_ContentsChanged();
+}
+
+void MainWindow::Initialize()
+{
+    TVQVerPopup()->setEnabled(true);
+    for (const auto &[popup, names] : {std::pair{CCMPopup(), std::span<const QLatin1StringView>(tvqHeader::CCMNames)},
+                                       std::pair{GCSPopup(), std::span<const QLatin1StringView>(tvqHeader::GCSNames)}}) {
+        const QSignalBlocker quiet(popup);
+        popup->clear();
+        for (QLatin1StringView name : names)
+            popup->addItem(name);
+        popup->setEnabled(true);
+    }
+    SessTime()->setEnabled(true);
+    Update();
+}
+
+void MainWindow::Update()
+{
+    const std::shared_ptr<tvqSession> session = Globals::CurSession;
+    if (!session)
+        return;
+    const tvqHeader &header = session->Header();
+    const quint16 version = header.Value(3);
+    const QSignalBlocker quietVersion(TVQVerPopup());
+    const QSignalBlocker quietMode(CCMPopup());
+    const QSignalBlocker quietSet(GCSPopup());
+    TVQVerPopup()->setCurrentIndex(version == 2 ? 1 : 0);
+    CCMPopup()->setCurrentIndex(header.Value(4) < CCMPopup()->count() ? header.Value(4) : -1);
+    GCSPopup()->setCurrentIndex(header.Value(5) < GCSPopup()->count() ? header.Value(5) : -1);
+    if (version == 2) {
+        CCMPopup()->setVisible(true);
+        GCSPopup()->setVisible(CCMPopup()->currentIndex() == 1);
+    } else {
+        CCMPopup()->setVisible(false);
+        GCSPopup()->setVisible(false);
+    }
+    CCMLabel()->setVisible(CCMPopup()->isVisibleTo(this));
+    GCSLabel()->setVisible(GCSPopup()->isVisibleTo(this));
+    SessTime()->setTime(header.Value(2));
+}
+
+bool MainWindow::Save()
+{
+    const std::shared_ptr<tvqSession> session = Globals::CurSession;
+    if (!session)
+        return false;
+    const QFileInfo current(session->FilePath());
+    const QString chosen = Services::dialogs().saveFile(current.absolutePath(), current.fileName(),
+                                                        {TVQFIleTypes::TVQFile().name});
+    if (chosen.isEmpty())
+        return false;
+    // Written whole or not at all: a failed write leaves any old file as it was.
+    QSaveFile file(chosen);
+    if (!file.open(QIODevice::WriteOnly) || file.write(session->Raw()) != session->Raw().size() || !file.commit()) {
+        Services::dialogs().message(QStringLiteral("The file '%1' could not be saved: %2.")
+                                        .arg(QFileInfo(chosen).fileName(), file.errorString()),
+                                    QString(), Dialogs::Icon::Warning);
+        return false;
+    }
+    showMessage(QStringLiteral("File Saved As '") + QFileInfo(chosen).fileName() + QStringLiteral("'."));
+    session->setFilePath(chosen);
+    setContentsChanged(false);
+    return true;
+}
+
+bool MainWindow::CheckNeedSave()
+{
+    if (!m_contentsChanged)
+        return false;
+    const Dialogs::Answer answer = Services::dialogs().askYesNoCancel(
+        QStringLiteral("File Not Saved!") + EndOfLine + EndOfLine + QStringLiteral("Save Now?"),
+        QStringLiteral("File Not Saved"), Dialogs::Answer::Cancel);
+    switch (answer) {
+    case Dialogs::Answer::Cancel: return true;
+    case Dialogs::Answer::Yes: return !Save();
+    case Dialogs::Answer::No: return false;
+    }
+    return false;
+}
+
+void MainWindow::showMessage(const QString &text)
+{
+    Services::dialogs().message(text);
+}
+
+void MainWindow::relaunch(const QStringList &arguments)
+{
+    Services::processes().startDetached(QCoreApplication::applicationFilePath(), arguments);
+}
+
+void MainWindow::quit()
+{
+    QApplication::closeAllWindows();
+}
+
+void MainWindow::EnableItems()
+{
+    const bool sessionOpen = Globals::CurSession != nullptr;
+    menuItem(QStringLiteral("FileSave"))->setEnabled(sessionOpen);
+    menuItem(QStringLiteral("EditMenu"))->setEnabled(sessionOpen);
+    menuItem(QStringLiteral("EditAdd"))->setEnabled(sessionOpen);
+    const std::size_t snapshots = tvqSession::UndoBuffer.size();
+    QAction *undo = menuItem(QStringLiteral("EditUndo"));
+    undo->setText(QStringLiteral("&Undo (%1)").arg(snapshots));
+    undo->setEnabled(snapshots > 0);
+    QAction *browser = menuItem(QStringLiteral("ToolsBrowser"));
+    browser->setEnabled(!Globals::TavaniVols().isEmpty());
+    browser->setText(browser->isEnabled() ? QStringLiteral("Tavani/Velora Browser...")
+                                          : QStringLiteral("No Tavani or Velora Found"));
+    AddButton()->setEnabled(sessionOpen);
+    menuItem(QStringLiteral("ToolsUpdate"))->setEnabled(!Resources::item(QStringLiteral("FWUpdaterFolder")).isEmpty());
+}
+
+bool MainWindow::_FileNew_Action()
+{
+    if (CheckNeedSave())
+        return true;
+    App::OpenDocument(Resources::item(QStringLiteral("new.tvq")));
+    return true;
+}
+
+bool MainWindow::_FileOpen_Action()
+{
+    if (CheckNeedSave())
+        return true;
+    App::OpenDocument(Services::dialogs().openFile(QString(), {TVQFIleTypes::TVQFile().name}));
+    return true;
+}
+
+bool MainWindow::_FileSave_Action()
+{
+    Save();
+    return true;
+}
+
+bool MainWindow::_EditUndo_Action()
+{
+    tvqSession::Undo();
+    return true;
+}
+
+bool MainWindow::_ToolsUpdate_Action()
+{
+    const QString updater = updaterExecutable();
+    if (!updater.isEmpty() && QFileInfo(updater).isFile())
+        Services::processes().startDetached(updater, {});
+    else
+        showMessage(QStringLiteral("Error Opening Firmware Updater. (") + QFileInfo(updater).fileName()
+                    + QStringLiteral(")"));
+    return true;
+}
+
+bool MainWindow::_ToolsBrowser_Action()
+{
+    BrowserWindow::setEditor({[this] { return !CheckNeedSave(); }, {}});
+    BrowserWindow *browser = BrowserWindow::instance();
+    browser->raise();
+    browser->activateWindow();
+    return true;
 }
 
 void MainWindow::VersionLabel_MouseEnter()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/sessionwindow.h"
+
 #include <QMainWindow>
 
 class AnchorLayout;
@@ -16,7 +18,7 @@ class UpDownArrows;
 // The editor's one document window: the header controls of the open session,
 // the tab panel with the grid and the two charts, the SPLIT, "+" and "-"
 // buttons, and the device watch.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public SessionWindow
 {
     Q_OBJECT
 
@@ -51,8 +53,35 @@ public:
     // The grid's text size in points, 8 to 20.
     int textSize() const { return m_textSize; }
 
+    bool ContentsChanged() const { return m_contentsChanged; }
+
+    // The session model's view of the window.
+    int versionIndex() const override;
+    int colorControlModeIndex() const override;
+    int globalColorSetIndex() const override;
+    void setContentsChanged(bool changed) override;
+    void Initialize() override;
+    bool Save() override;
+    void showMessage(const QString &text) override;
+    void relaunch(const QStringList &arguments) override;
+    void quit() override;
+
+    void Update();
+    void EnableItems();
+    // True when the pending New, Open, close or quit is to be abandoned.
+    bool CheckNeedSave();
+
+    // The menu commands; each returns whether it handled the command.
+    bool _FileOpen_Action();
+    bool _EditUndo_Action();
+    bool _FileSave_Action();
+    bool _FileNew_Action();
+    bool _ToolsUpdate_Action();
+    bool _ToolsBrowser_Action();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -70,7 +99,11 @@ private:
     void createTextSizeControls();
     void createDeviceWatch();
 
+    void AddMenuHandlers();
     void Event_Open();
+    void Event_EnableMenuItems();
+    void Event_ContentsChanged();
+    bool Event_CancelClose();
 
     void VersionLabel_MouseEnter();
     void VersionLabel_MouseExit();
@@ -84,4 +117,5 @@ private:
     AnchorLayout *m_layout = nullptr;
     int m_textSize = 11;
     bool m_opened = false;
+    bool m_contentsChanged = false;
 };

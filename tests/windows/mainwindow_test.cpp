@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, ControlsStartAtTheirPlacesAndStates)
         {"TVQVerLabel", {10, 5, 76, 20}, true, true},
         {"SessTime", {1108, 22, 129, 37}, false, true},
         {"SplitButton", {1237, 20, 61, 41}, false, true},
-        {"AddButton", {11, 383, 32, 15}, true, true},
+        {"AddButton", {11, 383, 32, 15}, false, true},
         {"ClearButton", {50, 383, 32, 15}, true, true},
         {"TextSizeUpDown", {1226, 379, 13, 20}, true, false},
         {"TextSizeLabel", {1171, 380, 50, 17}, true, false},

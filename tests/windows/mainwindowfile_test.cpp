@@ -1,0 +1,245 @@
+#include "windows/mainwindow.h"
+
+#include "app/menupictures.h"
+#include "app/tvqfiletypes.h"
+#include "platform/services.h"
+#include "session/globals.h"
+#include "session/tvqsession.h"
+#include "tests/fakes/fakedialogs.h"
+#include "tests/fakes/fakeprocesses.h"
+#include "tests/fakes/fakevolumes.h"
+#include "tests/fakes/tempresources.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A version-2 session of one segment.
+QByteArray oneSegmentSession()
+{
+    return QByteArray::fromHex("010007000a00020002000000"
+                               "e803e803204e0852000080ff"
+                               "80ff0100800200000ff018000");
+}
+
+class MainWindowFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TVQFIleTypes::Initialize();
+        auto fakeDialogs = std::make_unique<FakeDialogs>();
+        dialogs = fakeDialogs.get();
+        Services::setDialogs(std::move(fakeDialogs));
+        auto fakeProcesses = std::make_unique<FakeProcesses>();
+        processes = fakeProcesses.get();
+        Services::setProcesses(std::move(fakeProcesses));
+        Services::setVolumes(std::make_unique<FakeVolumes>());
+        window = MainWindow::instance();
+    }
+    void TearDown() override
+    {
+        window->setContentsChanged(false);
+        delete window;
+        Globals::reset();
+        clearMenuPictures();
+        Services::reset();
+    }
+
+    // Makes a session current as if loaded from a file in the temporary folder.
+    QString openSession()
+    {
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("Relax.tvq"));
+        Globals::CurSession = std::make_shared<tvqSession>(oneSegmentSession());
+        Globals::CurSession->setFilePath(path);
+        return path;
+    }
+
+    QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+    FakeDialogs *dialogs = nullptr;
+    FakeProcesses *processes = nullptr;
+    MainWindow *window = nullptr;
+};
+
+TEST_F(MainWindowFileTest, TitleNamesTheFileAndMarksUnsavedChanges)
+{
+    openSession();
+    window->setContentsChanged(true);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavani Basic Session Editor - Relax.tvq *"));
+    window->setContentsChanged(false);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavani Basic Session Editor - Relax.tvq"));
+}
+
+TEST_F(MainWindowFileTest, SaveWritesTheImageByteForByteUnderTheChosenName)
+{
+    const QString original = openSession();
+    window->setContentsChanged(true);
+    const QString chosen = QDir(folder.path()).filePath(QStringLiteral("Copy.tvq"));
+    dialogs->saveFileResults.enqueue(chosen);
+
+    EXPECT_TRUE(window->Save());
+
+    ASSERT_EQ(dialogs->shown.size(), 2);
+    const FakeDialogs::Shown &dialog = dialogs->shown.first();
+    EXPECT_EQ(dialog.kind, FakeDialogs::Shown::Kind::SaveFile);
+    EXPECT_EQ(dialog.folder, QFileInfo(original).absolutePath());
+    EXPECT_EQ(dialog.suggestedName, QStringLiteral("Relax.tvq"));
+    EXPECT_EQ(dialog.fileTypes, QStringList{QStringLiteral("TVQ File")});
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("File Saved As 'Copy.tvq'.")});
+    EXPECT_EQ(fileBytes(chosen), oneSegmentSession());
+    EXPECT_EQ(Globals::CurSession->FilePath(), chosen);
+    EXPECT_FALSE(window->ContentsChanged());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavani Basic Session Editor - Copy.tvq"));
+}
+
+TEST_F(MainWindowFileTest, CancelledSaveChangesNothing)
+{
+    const QString original = openSession();
+    window->setContentsChanged(true);
+    EXPECT_FALSE(window->Save());
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_EQ(Globals::CurSession->FilePath(), original);
+    EXPECT_TRUE(window->ContentsChanged());
+}
+
+TEST_F(MainWindowFileTest, AFailedWriteIsReportedAndKeepsTheChanges)
+{
+    openSession();
+    window->setContentsChanged(true);
+    dialogs->saveFileResults.enqueue(QDir(folder.path()).filePath(QStringLiteral("missing/folder/Copy.tvq")));
+    EXPECT_FALSE(window->Save());
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("The file 'Copy.tvq' could not be saved")));
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" *")));
+}
+
+struct QuestionCase
+{
+    const char *name;
+    QList<Dialogs::Answer> answers;
+    bool saveChosen;
+    bool abandon;
+    bool written;
+};
+
+TEST_F(MainWindowFileTest, UnsavedChangesQuestion)
+{
+    const QuestionCase cases[] = {
+        {"cancel", {Dialogs::Answer::Cancel}, false, true, false},
+        {"no", {Dialogs::Answer::No}, false, false, false},
+        {"yes and save", {Dialogs::Answer::Yes}, true, false, true},
+        {"yes, save cancelled", {Dialogs::Answer::Yes}, false, true, false},
+    };
+    for (const QuestionCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        openSession();
+        window->setContentsChanged(true);
+        dialogs->shown.clear();
+        const QString target = QDir(folder.path()).filePath(QString::fromLatin1(c.name) + QStringLiteral(".tvq"));
+        for (Dialogs::Answer answer : c.answers)
+            dialogs->answers.enqueue(answer);
+        if (c.saveChosen)
+            dialogs->saveFileResults.enqueue(target);
+
+        EXPECT_EQ(window->CheckNeedSave(), c.abandon);
+        ASSERT_FALSE(dialogs->shown.isEmpty());
+        const FakeDialogs::Shown &question = dialogs->shown.first();
+        EXPECT_EQ(question.kind, FakeDialogs::Shown::Kind::Question);
+        EXPECT_EQ(question.text, QStringLiteral("File Not Saved!\n\nSave Now?"));
+        EXPECT_EQ(question.title, QStringLiteral("File Not Saved"));
+        EXPECT_EQ(question.defaultButton, Dialogs::Answer::Cancel);
+        EXPECT_EQ(QFileInfo::exists(target), c.written);
+        dialogs->answers.clear();
+        dialogs->saveFileResults.clear();
+    }
+}
+
+TEST_F(MainWindowFileTest, NoQuestionWithoutUnsavedChanges)
+{
+    openSession();
+    EXPECT_FALSE(window->CheckNeedSave());
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+}
+
+TEST_F(MainWindowFileTest, ClosingWithChangesCanBeCancelled)
+{
+    openSession();
+    window->show();
+    window->setContentsChanged(true);
+    dialogs->answers.enqueue(Dialogs::Answer::Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowFileTest, NewWithoutTemplateAndOpenCancelledChangeNothing)
+{
+    TempResources resources;
+    const QString path = openSession();
+    const std::shared_ptr<tvqSession> before = Globals::CurSession;
+    EXPECT_TRUE(window->_FileNew_Action());
+    EXPECT_TRUE(window->_FileOpen_Action());
+    EXPECT_EQ(Globals::CurSession, before);
+    ASSERT_EQ(dialogs->shown.size(), 1);
+    EXPECT_EQ(dialogs->shown.first().kind, FakeDialogs::Shown::Kind::OpenFile);
+    EXPECT_EQ(dialogs->shown.first().fileTypes, QStringList{QStringLiteral("TVQ File")});
+}
+
+TEST_F(MainWindowFileTest, UpdateFirmwareStartsTheUpdaterOrSaysItIsMissing)
+{
+    TempResources resources;
+    const QString program = resources.addFile(QStringLiteral("FWUpdaterFolder/" PELLITON_PLATFORM_FOLDER "/Pelliton/")
+                                                  + QFileInfo(QStringLiteral("Pelliton")).fileName()
+#ifdef Q_OS_WIN
+                                                  + QStringLiteral(".exe")
+#endif
+                                              , QByteArray("x"));
+    EXPECT_TRUE(window->_ToolsUpdate_Action());
+    ASSERT_EQ(processes->calls.size(), 1);
+    EXPECT_EQ(processes->calls.first().program, program);
+    EXPECT_TRUE(processes->calls.first().arguments.isEmpty());
+
+    QFile::remove(program);
+    EXPECT_TRUE(window->_ToolsUpdate_Action());
+    EXPECT_EQ(processes->calls.size(), 1);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_EQ(dialogs->messages().first(),
+              QStringLiteral("Error Opening Firmware Updater. (") + QFileInfo(program).fileName() + QStringLiteral(")"));
+}
+
+TEST_F(MainWindowFileTest, EnablingFollowsTheSessionTheUndoStackAndTheUpdaterFolder)
+{
+    TempResources resources;
+    window->EnableItems();
+    EXPECT_FALSE(window->menuItem(QStringLiteral("FileSave"))->isEnabled());
+    EXPECT_FALSE(window->menuItem(QStringLiteral("EditMenu"))->isEnabled());
+    EXPECT_EQ(window->menuItem(QStringLiteral("EditUndo"))->text(), QStringLiteral("&Undo (0)"));
+    EXPECT_FALSE(window->menuItem(QStringLiteral("EditUndo"))->isEnabled());
+    EXPECT_FALSE(window->menuItem(QStringLiteral("ToolsBrowser"))->isEnabled());
+    EXPECT_EQ(window->menuItem(QStringLiteral("ToolsBrowser"))->text(), QStringLiteral("No Tavani or Velora Found"));
+    EXPECT_FALSE(window->menuItem(QStringLiteral("ToolsUpdate"))->isEnabled());
+
+    openSession();
+    for (int i = 0; i < 3; ++i)
+        tvqSession::UndoBuffer.push_back(std::make_shared<tvqSession>(oneSegmentSession()));
+    QDir(resources.path()).mkdir(QStringLiteral("FWUpdaterFolder"));
+    window->EnableItems();
+    EXPECT_TRUE(window->menuItem(QStringLiteral("FileSave"))->isEnabled());
+    EXPECT_TRUE(window->menuItem(QStringLiteral("EditAdd"))->isEnabled());
+    EXPECT_EQ(window->menuItem(QStringLiteral("EditUndo"))->text(), QStringLiteral("&Undo (3)"));
+    EXPECT_TRUE(window->menuItem(QStringLiteral("EditUndo"))->isEnabled());
+    EXPECT_TRUE(window->menuItem(QStringLiteral("ToolsUpdate"))->isEnabled());
+}
+
+} // namespace
