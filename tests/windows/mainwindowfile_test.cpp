@@ -24,7 +24,7 @@ QByteArray oneSegmentSession()
 {
     return QByteArray::fromHex("010007000a00020002000000"
                                "e803e803204e0852000080ff"
-                               "80ff0100800200000ff018000");
+                               "80ff010080020000ff018000");
 }
 
 class MainWindowFileTest : public ::testing::Test
