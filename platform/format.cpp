@@ -74,27 +74,39 @@ QString number(double value, QStringView pattern)
     return number(value, NumberPattern::fromText(pattern));
 }
 
-Fixed4 leadingNumber(QStringView text)
+namespace {
+
+// Code units of the three kinds of text a QAnyStringView may hold; digits,
+// signs and the point are ASCII in all of them.
+char32_t codeUnit(QChar c) { return c.unicode(); }
+char32_t codeUnit(QLatin1Char c) { return c.unicode(); }
+char32_t codeUnit(char c) { return static_cast<unsigned char>(c); }
+
+template <typename View>
+Fixed4 leadingNumberOf(View text)
 {
     constexpr qint64 wholeLimit = 900'000'000'000'000; // keeps units inside qint64
+    const auto at = [&text](qsizetype i) { return codeUnit(text[i]); };
+    const auto isDigitAt = [&](qsizetype i) { return i < text.size() && at(i) >= U'0' && at(i) <= U'9'; };
+
     qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+    while (i < text.size() && (at(i) == U' ' || at(i) == U'\t'))
         ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        negative = text[i++] == u'-';
+    if (i < text.size() && (at(i) == U'-' || at(i) == U'+'))
+        negative = at(i++) == U'-';
 
     qint64 whole = 0;
-    for (; i < text.size() && text[i].isDigit() && text[i].unicode() < 128; ++i)
-        whole = std::min(whole * 10 + (text[i].unicode() - u'0'), wholeLimit);
+    for (; isDigitAt(i); ++i)
+        whole = std::min(whole * 10 + qint64(at(i) - U'0'), wholeLimit);
 
     qint64 fraction = 0;
-    if (i < text.size() && text[i] == u'.') {
+    if (i < text.size() && at(i) == U'.') {
         ++i;
         int places = 0;
         bool roundUp = false;
-        for (; i < text.size() && text[i].isDigit() && text[i].unicode() < 128; ++i, ++places) {
-            const int digit = text[i].unicode() - u'0';
+        for (; isDigitAt(i); ++i, ++places) {
+            const int digit = int(at(i) - U'0');
             if (places < 4)
                 fraction = fraction * 10 + digit;
             else if (places == 4)
@@ -107,6 +119,13 @@ Fixed4 leadingNumber(QStringView text)
     }
     const qint64 units = whole * Fixed4::Scale + fraction;
     return Fixed4::fromUnits(negative ? -units : units);
+}
+
+} // namespace
+
+Fixed4 leadingNumber(QAnyStringView text)
+{
+    return text.visit([](auto view) { return leadingNumberOf(view); });
 }
 
 } // namespace Format

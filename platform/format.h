@@ -2,6 +2,7 @@
 
 #include "platform/fixed4.h"
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringView>
 
@@ -58,6 +59,7 @@ QString number(double value, QStringView pattern);
 // an optional sign, digits and one decimal point; whatever follows ("%",
 // letters) is ignored, and a text without a number reads as 0. Digits beyond
 // the fourth decimal are rounded half away from zero; values beyond about
-// 9e14 saturate.
-Fixed4 leadingNumber(QStringView text);
+// 9e14 saturate. Reads Latin-1, UTF-8 and UTF-16 texts alike, without
+// copying them.
+Fixed4 leadingNumber(QAnyStringView text);
 } // namespace Format

@@ -87,6 +87,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumber, ::testing::Values(
     ReadCase{"12abc", 120000},
     ReadCase{"99999999999999999999999", 900'000'000'000'000 * 10000}));
 
+TEST(LeadingNumber, ReadsLatin1Utf8AndUtf16TextsAlike)
+{
+    EXPECT_EQ(Format::leadingNumber(QLatin1StringView("12.5%")).units(), 125000);
+    EXPECT_EQ(Format::leadingNumber(QUtf8StringView("12.5\xc2\xb0")).units(), 125000);
+    EXPECT_EQ(Format::leadingNumber(u"12.5").units(), 125000);
+    EXPECT_EQ(Format::leadingNumber(QLatin1StringView("\xb2")).units(), 0); // a superscript is no digit
+}
+
 TEST(LeadingNumber, ReadsBackEveryHundredthItWrote)
 {
     for (qint64 hundredths = 0; hundredths <= 65535; ++hundredths) {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "session/fieldtext.h"
+#include "session/nametables.h"
+
+#include <QAnyStringView>
+#include <QLatin1StringView>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <span>
+
+class tvqSession;
+
+// View of one segment record of a session's image. Fields 0-3 are words of
+// hundredths, the rest bytes: percentages, waveform indexes (10-12) and the
+// colour-set index (16).
+class tvqSegment
+{
+public:
+    static constexpr std::array WFNames{
+        QLatin1StringView("Sine"),
+        QLatin1StringView("Square"),
+        QLatin1StringView("Triangle"),
+        QLatin1StringView("Saw Up"),
+        QLatin1StringView("Saw Down"),
+        QLatin1StringView("P. Noise"),
+    };
+    static constexpr std::array CSNames = NameTables::ColorSets;
+
+    tvqSegment(tvqSession &session, int segNum);
+
+    int SegNum() const { return m_segNum; }
+
+    // A field whose word lies beyond the image reads as 0 and asks the
+    // session for its repair.
+    quint16 Value(quint8 field) const;
+    // Values outside the field's range are ignored.
+    void setValue(quint8 field, quint32 value);
+
+    // The display text ("9.05", "50%", "Square"); empty for a field the
+    // record does not hold and for an index past its name table.
+    FieldText text(quint8 field) const;
+    QString ValAsString(quint8 field) const { return text(field).toString(); }
+    // Reads a display text back into the field; never writes a field the
+    // record does not hold.
+    void setValAsString(quint8 field, QAnyStringView text);
+
+private:
+    enum class Kind { Hundredths, Percent, Waveform, ColorSet, None };
+    static Kind kindOf(quint8 field);
+    // Byte offset of the word holding field, or nothing when the offset is
+    // not representable.
+    std::optional<quint64> wordOffset(quint8 field) const;
+    void setName(quint8 field, std::span<const QLatin1StringView> names, QAnyStringView text);
+
+    tvqSession *m_session;
+    int m_segNum;
+};
