@@ -43,7 +43,7 @@ CellLook CellLook::of(const State &state)
     }
     if (state.selectedCell)
         look.textColor = rgb(0xFFFFFF);
-    if (state.showDiffs && state.snapshotText && *state.snapshotText != state.text) {
+    if (state.showDiffs && state.snapshotText && !QAnyStringView::equal(*state.snapshotText, state.text)) {
         look.bold = true;
         look.italic = true;
         look.textColor = rgb(0x00FF00);

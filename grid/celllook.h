@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QStringView>
+#include <QAnyStringView>
 
 #include <optional>
 
@@ -18,8 +18,8 @@ struct CellLook
         bool draggedColumn = false; // the column of a heading drag under way
         int waveform = 1;         // value of the waveform that a pulse-width field belongs to
         bool showDiffs = false;
-        QStringView text;
-        std::optional<QStringView> snapshotText; // the newest snapshot's text, when it has this row
+        QAnyStringView text;
+        std::optional<QAnyStringView> snapshotText; // the newest snapshot's text, when it has this row
     };
 
     std::optional<QColor> fill;

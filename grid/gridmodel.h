@@ -27,6 +27,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     Qt::DropActions supportedDropActions() const override;
+    // Rows dragged within the grid carry only this mark; the grid moves them.
+    static constexpr QLatin1StringView RowDragFormat{"application/x-corvisa-grid-rows"};
+    QStringList mimeTypes() const override { return {RowDragFormat}; }
 
     // Shown columns, at most CellStore::MaxColumns; texts of columns that
     // drop out are kept.

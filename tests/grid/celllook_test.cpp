@@ -42,8 +42,8 @@ State with(State state, void (*change)(State &))
     return state;
 }
 
-const QStringView Older = u"40%";
-const QStringView Same = u"50%";
+const QAnyStringView Older = QLatin1StringView("40%");
+const QAnyStringView Same = QLatin1StringView("50%");
 
 const QColor Shade = rgb(0xF3F6FA);
 const QColor SelectedFill = rgb(0x0849D9);
