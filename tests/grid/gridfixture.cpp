@@ -40,6 +40,7 @@ tvqSession &GridFixture::load(int count, int version)
             segment.setValue(16, 3);
         }
     }
+    current().Header().setValue(2, quint16(current().CalcSessTime()));
     grid.FillTable(current());
     grid.setColumnCount(current().FieldsPerSeg() + 1);
     return current();
