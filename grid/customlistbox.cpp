@@ -575,42 +575,40 @@ void CustomListBox::swapColumns(int first, int second)
 
 // --- row dragging ------------------------------------------------------------
 
-QMimeData *CustomListBox::rowDragData() const
-{
-    auto *data = new QMimeData;
-    data->setData(QString(GridModel::RowDragFormat), QByteArray::number(quintptr(this)));
-    return data;
-}
-
 void CustomListBox::startDrag(Qt::DropActions)
 {
     if (SelCount() == 0)
         return;
+    auto *data = new QMimeData;
+    data->setData(QString(GridModel::RowDragFormat), {});
     auto *drag = new QDrag(this);
-    drag->setMimeData(rowDragData());
+    drag->setMimeData(data);
     drag->exec(Qt::MoveAction);
 }
 
 void CustomListBox::dropEvent(QDropEvent *event)
 {
-    const bool ownRows = event->mimeData()->data(QString(GridModel::RowDragFormat)) == QByteArray::number(quintptr(this));
-    if (!ownRows) {
+    if (event->source() != this || !event->mimeData()->hasFormat(QString(GridModel::RowDragFormat))) {
         event->ignore();
         return;
     }
-    const int destination = dropRowAt(event->position().toPoint().y());
-    Event_DragReorderRows(event->modifiers());
-    QList<int> rows;
-    for (const QModelIndex &index : selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    m_firstMovedRow = m_model->moveRows(rows, destination);
+    dropSelectedRows(dropRowAt(event->position().toPoint().y()), event->modifiers());
     // The move is done here; the drag source must not remove anything.
     event->setDropAction(Qt::CopyAction);
     event->accept();
     stopAutoScroll();
     setState(NoState);
     viewport()->update();
+}
+
+void CustomListBox::dropSelectedRows(int before, Qt::KeyboardModifiers modifiers)
+{
+    Event_DragReorderRows(modifiers);
+    QList<int> rows;
+    for (const QModelIndex &index : selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    m_firstMovedRow = m_model->moveRows(rows, before);
 }
 
 int CustomListBox::dropRowAt(int y) const

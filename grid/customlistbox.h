@@ -107,8 +107,9 @@ public:
     // A row drag was dropped; records the rows an Alt drag copies.
     void Event_DragReorderRows(Qt::KeyboardModifiers modifiers);
 
-    // The drag data that marks a row drag as this grid's own.
-    QMimeData *rowDragData() const;
+    // The list's own end of a row drag: the selected rows move to stand
+    // before row before, and a drag with Alt leaves copies behind.
+    void dropSelectedRows(int before, Qt::KeyboardModifiers modifiers);
 
 signals:
     // The list's row selection changed (the main window re-evaluates its menus).
