@@ -68,8 +68,8 @@ CustomListBox::CustomListBox(QWidget *parent)
     setAttribute(Qt::WA_MacShowFocusRect, false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1); // first: it bounds the default
     verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
-    verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setMinimumSectionSize(0);
     // The grid never sorts: a press on a heading starts a column drag.
@@ -338,6 +338,7 @@ int CustomListBox::ScrollPosition() const
 
 void CustomListBox::setScrollPosition(int row)
 {
+    executeDelayedItemsLayout(); // rows added since the last layout can be scrolled to
     verticalScrollBar()->setValue(row);
 }
 
@@ -348,6 +349,7 @@ int CustomListBox::ScrollPositionX() const
 
 void CustomListBox::setScrollPositionX(int x)
 {
+    executeDelayedItemsLayout();
     horizontalScrollBar()->setValue(x);
 }
 
