@@ -21,9 +21,6 @@ constexpr QSize DesignSize(96, 24);
 constexpr int SpinExtraWidth = 13;
 constexpr int DropDownExtraWidth = 18;
 
-// What the system's masks "999.99" and "999\%" let through.
-const QRegularExpression HundredthsInput(QStringLiteral("\\d{0,3}(\\.\\d{0,2})?"));
-const QRegularExpression PercentInput(QStringLiteral("\\d{0,3}%?"));
 
 QToolButton *arrowButton(Qt::ArrowType arrow, const QString &name, QWidget *parent)
 {
@@ -58,6 +55,9 @@ void CustomCell::CreateControls()
     m_spinTextField->setObjectName(QStringLiteral("SpinTextField"));
     m_spinTextField->setAccessibleName(QStringLiteral("Value"));
     m_spinTextField->installEventFilter(this);
+    // What the system's masks "999.99" and "999\%" let through.
+    m_hundredthsInput = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}(\\.\\d{0,2})?")), this);
+    m_percentInput = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}%?")), this);
     layout->addWidget(m_spinTextField, QRect(0, 2, 83, 22), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
     m_spinUpDownArrows = new QWidget(this);
@@ -102,7 +102,7 @@ void CustomCell::Activate()
         m_spinTextField->clear();
         const bool hundredths = setting.Field <= 3;
         m_spinTextField->setAlignment(hundredths ? Qt::AlignRight : Qt::AlignHCenter);
-        m_spinTextField->setValidator(new QRegularExpressionValidator(hundredths ? HundredthsInput : PercentInput, m_spinTextField));
+        m_spinTextField->setValidator(hundredths ? m_hundredthsInput : m_percentInput);
         Fmt = hundredths ? Patterns::Hundredths : Patterns::Percent;
         Max = hundredths ? Fixed4::fromUnits(6553500) : Fixed4::fromInt(100);
         m_spinTextField->setText(Table->Cell(row, column));

@@ -9,6 +9,7 @@ class CustomListBox;
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
+class QValidator;
 
 // The in-place editor laid over the grid's edited cell: a spin field (a
 // number with up and down arrows) or a drop-down of names, as the column's
@@ -58,4 +59,6 @@ private:
     QLineEdit *m_spinTextField;
     QWidget *m_spinUpDownArrows;
     QComboBox *m_dropDown;
+    QValidator *m_hundredthsInput;
+    QValidator *m_percentInput;
 };

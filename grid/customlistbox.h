@@ -91,6 +91,7 @@ public:
     void setScrollPosition(int row);
     int ScrollPositionX() const;
     void setScrollPositionX(int x);
+    void Refresh() { viewport()->update(); }
     qreal TextSize() const;
     void setTextSize(qreal points);
 
