@@ -1,6 +1,7 @@
 #include "grid/customlistbox.h"
 
 #include "grid/celldelegate.h"
+#include "grid/columndragger.h"
 #include "grid/customcell.h"
 #include "grid/gridmodel.h"
 #include "platform/debuglog.h"
@@ -75,8 +76,7 @@ CustomListBox::CustomListBox(QWidget *parent)
     // The grid never sorts: a press on a heading starts a column drag.
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->viewport()->installEventFilter(this);
-    horizontalHeader()->viewport()->setMouseTracking(true);
+    new ColumnDragger(this);
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CustomListBox::Change);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CustomListBox::Scrolled);
@@ -489,85 +489,7 @@ void CustomListBox::Event_DoubleClick()
 
 // --- column swapping ---------------------------------------------------------
 
-bool CustomListBox::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != horizontalHeader()->viewport())
-        return QTableView::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        return mouse->button() == Qt::LeftButton && headerMouseDown(mouse->position().toPoint().x());
-    }
-    case QEvent::MouseMove: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        const QPoint at = mouse->position().toPoint();
-        if (m_headerPressed)
-            headerMouseDrag(at.x());
-        else
-            headerMouseMove(at.x(), at.y());
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        if (!m_headerPressed)
-            return false;
-        headerMouseUp();
-        return true;
-    case QEvent::Leave:
-        unsetCursor();
-        return false;
-    default:
-        return false;
-    }
-}
-
-bool CustomListBox::headerMouseDown(int x)
-{
-    DragCol = horizontalHeader()->logicalIndexAt(x);
-    m_headerPressed = true;
-    setListIndex(-1);
-    return true;
-}
-
-void CustomListBox::headerMouseDrag(int x)
-{
-    DropCol = horizontalHeader()->logicalIndexAt(x);
-    if (DropCol < 1 || DragCol < 1)
-        return;
-    CC->Cancel();
-    setCursor(Qt::ClosedHandCursor);
-    ReDraw();
-    const int centre = GetColumnCenter(DropCol);
-    const bool passedLeft = DropCol < DragCol && x < centre;
-    const bool passedRight = DropCol > DragCol && x > centre;
-    if (!passedLeft && !passedRight)
-        return;
-    swapColumns(DragCol, DropCol);
-    DragCol = DropCol;
-}
-
-void CustomListBox::headerMouseMove(int x, int y)
-{
-    if (y > 1 && y < horizontalHeader()->height() && x > WidthActual(0))
-        setCursor(Qt::OpenHandCursor);
-    else
-        unsetCursor();
-}
-
-void CustomListBox::headerMouseUp()
-{
-    m_headerPressed = false;
-    unsetCursor();
-    ReDraw();
-}
-
-int CustomListBox::GetColumnCenter(int column) const
-{
-    // Measured where the column is shown, so the column under the pointer swaps.
-    return columnViewportPosition(column) + WidthActual(column) / 2;
-}
-
-void CustomListBox::swapColumns(int first, int second)
+void CustomListBox::SwapColumns(int first, int second)
 {
     m_columnSettings.swapItemsAt(first, second);
     m_model->swapColumns(first, second);

@@ -62,6 +62,8 @@ public:
     // Applies the setting of column to the list's column: heading, width,
     // alignment and its offset.
     void UpdateColumn(int column);
+    // Exchanges two display columns: their texts in every row and their settings.
+    void SwapColumns(int first, int second);
 
     // The list's own members.
     int ListCount() const;
@@ -122,7 +124,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -131,13 +132,6 @@ private:
     void setUpColumns();
     ColumnSetting captureColumn(int column) const;
 
-    // Heading drags that swap columns.
-    bool headerMouseDown(int x);
-    void headerMouseDrag(int x);
-    void headerMouseMove(int x, int y);
-    void headerMouseUp();
-    int GetColumnCenter(int column) const;
-    void swapColumns(int first, int second);
 
     // Index of the row a drop at y lands before.
     int dropRowAt(int y) const;
@@ -154,8 +148,6 @@ private:
 
     GridModel *m_model;
     QList<ColumnSetting> m_columnSettings;
-    int DropCol = 0;
-    bool m_headerPressed = false;
     QList<int> SelectedRows;
     int m_firstMovedRow = 0;
     QTimer DragReorderTimer;
