@@ -1,5 +1,6 @@
 #include "tests/grid/gridfixture.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QTest>
 #include <QWidget>
@@ -84,6 +85,27 @@ TEST_F(FillTable, ColumnsAreLaidOutWithTheirFieldsEditorsAndAlignments)
     EXPECT_EQ(grid.CurrentRow, -1);
     EXPECT_EQ(grid.CurrentColumn, -1);
     EXPECT_EQ(grid.objectName(), QStringLiteral("SessionTable"));
+}
+
+TEST_F(FillTable, AScreenReaderReadsTheHeadingsAndCellTexts)
+{
+    load(3);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(2, 11);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("Square"));
+    EXPECT_EQ(table->tableInterface()->columnDescription(3), QStringLiteral("L Ptch"));
+}
+
+TEST_F(FillTable, AWholeRowIsWrittenFromTabSeparatedTexts)
+{
+    load(2);
+    grid.setCell(1, -1, QStringLiteral("1\t4.00\t10.50"));
+    EXPECT_EQ(grid.Cell(1, 1), QStringLiteral("4.00"));
+    EXPECT_EQ(grid.Cell(1, 2), QStringLiteral("10.50"));
+    EXPECT_EQ(grid.Cell(1, 3), QStringLiteral("2.00"));
 }
 
 TEST_F(FillTable, OpeningWidensTheHoldingWindowOnce)
