@@ -77,6 +77,24 @@ void BM_RebuildThroughTheGrid(benchmark::State &state)
 }
 BENCHMARK(BM_RebuildThroughTheGrid)->Arg(65535)->Unit(benchmark::kMillisecond);
 
+// Scrolling paints the visible rows only, so a repaint costs the same
+// whatever the number of rows.
+void BM_RepaintScrolled(benchmark::State &state)
+{
+    const auto session = sessionOf(int(state.range(0)));
+    CustomListBox grid;
+    grid.resize(1288, 279);
+    grid.show();
+    grid.FillTable(*session);
+    int top = 0;
+    for (auto _ : state) {
+        top = (top + 7) % std::max(1, grid.ListCount() - 20);
+        grid.setScrollPosition(top);
+        benchmark::DoNotOptimize(grid.viewport()->grab());
+    }
+}
+BENCHMARK(BM_RepaintScrolled)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
+
 void BM_FilledGridMemory(benchmark::State &state)
 {
     const auto session = sessionOf(65535);

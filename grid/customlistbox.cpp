@@ -238,11 +238,10 @@ int CustomListBox::ListCount() const
 
 int CustomListBox::ListIndex() const
 {
-    const QModelIndexList rows = selectionModel()->selectedRows();
     int first = -1;
-    for (const QModelIndex &index : rows) {
-        if (first < 0 || index.row() < first)
-            first = index.row();
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        if (first < 0 || range.top() < first)
+            first = range.top();
     }
     return first;
 }

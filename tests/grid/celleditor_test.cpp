@@ -67,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EditorKeys, ::testing::Values(
     KeyCase{"ShiftReturnStaysOnTheFirstRow", 0, 3, nullptr, Qt::Key_Return, Shift, -1, 0, 3, "2.00", 0},
     KeyCase{"AboveTheMaximumCommitsTheMaximum", 1, 3, "700", Qt::Key_Return, None, -1, 2, 3, "655.35", 1},
     KeyCase{"PercentAboveTheMaximumCommits100", 1, 5, "150", Qt::Key_Return, None, -1, 2, 5, "100%", 1},
+    KeyCase{"LeftMovesOnlyTheCaret", 1, 3, nullptr, Qt::Key_Left, None, -1, 1, 3, "2.00", 0},
     KeyCase{"EscDropsTheTyping", 1, 3, "9", Qt::Key_Escape, None, -1, 1, 3, "2.00", 0}),
     [](const ::testing::TestParamInfo<KeyCase> &info) { return std::string(info.param.name); });
 
