@@ -53,6 +53,23 @@ long residentBytes()
     return fields.size() > 1 ? fields[1].toLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
+// First, before other benchmarks leave freed memory in the process.
+void BM_FilledGridMemory(benchmark::State &state)
+{
+    const auto session = sessionOf(65535);
+    for (auto _ : state) {
+        const long before = residentBytes();
+        auto *grid = new CustomListBox;
+        grid->resize(1288, 279);
+        grid->show();
+        grid->FillTable(*session);
+        QApplication::processEvents(); // lay out and paint the visible rows once
+        state.counters["resident_MB"] = double(residentBytes() - before) / (1024 * 1024);
+        delete grid;
+    }
+}
+BENCHMARK(BM_FilledGridMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_FillTable(benchmark::State &state)
 {
     const auto session = sessionOf(int(state.range(0)));
@@ -94,22 +111,6 @@ void BM_RepaintScrolled(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RepaintScrolled)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
-
-void BM_FilledGridMemory(benchmark::State &state)
-{
-    const auto session = sessionOf(65535);
-    for (auto _ : state) {
-        const long before = residentBytes();
-        auto *grid = new CustomListBox;
-        grid->resize(1288, 279);
-        grid->show();
-        grid->FillTable(*session);
-        QApplication::processEvents(); // lay out and paint the visible rows once
-        state.counters["resident_MB"] = double(residentBytes() - before) / (1024 * 1024);
-        delete grid;
-    }
-}
-BENCHMARK(BM_FilledGridMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
