@@ -12,7 +12,7 @@ tvqHeader::tvqHeader(tvqSession &session)
 
 quint16 tvqHeader::Value(quint8 n) const
 {
-    return m_session->readWord(2 * quint64(n)).value_or(0);
+    return m_session->headerWord(n);
 }
 
 void tvqHeader::setValue(quint8 n, quint16 value)

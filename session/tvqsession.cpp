@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <algorithm>
 
@@ -78,11 +77,6 @@ tvqSession::tvqSession(QByteArray image)
         m_segments.emplace_back(*this, i);
 }
 
-quint64 tvqSession::SegsStart() const
-{
-    return quint64(m_header.Value(1)) - 1;
-}
-
 quint32 tvqSession::CalcSessTime() const
 {
     const std::size_t counted = std::min<std::size_t>(m_header.Value(0), m_segments.size());
@@ -90,32 +84,6 @@ quint32 tvqSession::CalcSessTime() const
     for (const tvqSegment &segment : Segments().first(counted))
         hundredths += segment.Value(0);
     return hundredths / 100;
-}
-
-int tvqSession::SegLength() const
-{
-    const quint16 version = m_header.Value(3);
-    return version < 2 ? 7 : version == 2 ? 12 : 0;
-}
-
-int tvqSession::FieldsPerSeg() const
-{
-    const quint16 version = m_header.Value(3);
-    return version < 2 ? 10 : version == 2 ? 20 : 0;
-}
-
-std::optional<quint16> tvqSession::readWord(quint64 byte) const
-{
-    if (byte >= quint64(m_raw.size()) || quint64(m_raw.size()) - byte < 2)
-        return std::nullopt;
-    return qFromLittleEndian<quint16>(m_raw.constData() + byte);
-}
-
-void tvqSession::writeWord(quint64 byte, quint16 value)
-{
-    if (byte >= quint64(m_raw.size()) || quint64(m_raw.size()) - byte < 2)
-        return;
-    qToLittleEndian(value, m_raw.data() + byte);
 }
 
 void tvqSession::resizeToSegments(int rows, bool recordsRelaid)
@@ -209,6 +177,8 @@ void tvqSession::Update(SessionGrid &grid)
 {
     SessionWindow *window = Globals::sessionWindow();
     const std::shared_ptr<tvqSession> old = Globals::CurSession;
+    // Load refuses such a header; a session made over other bytes cannot be
+    // laid out (a word 1 of 0 puts the records at 2^64 - 1).
     if (!old || !window || old->Header().Value(1) < MinimumFirstRecordWord)
         return;
     grid.clearSelectedCells();

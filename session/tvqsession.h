@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -37,12 +39,12 @@ public:
     void setFilePath(const QString &path) { m_filePath = path; }
 
     // Word index of segment 0: header word 1 minus 1, wrapping at 0.
-    quint64 SegsStart() const;
+    quint64 SegsStart() const { return quint64(headerWord(1)) - 1; }
     // Length in whole seconds: the segments' hundredths summed, rounded down.
     quint32 CalcSessTime() const;
     // Words per record and fields per record, from the format version.
-    int SegLength() const;
-    int FieldsPerSeg() const;
+    int SegLength() const { return headerWord(3) < 2 ? 7 : headerWord(3) == 2 ? 12 : 0; }
+    int FieldsPerSeg() const { return headerWord(3) < 2 ? 10 : headerWord(3) == 2 ? 20 : 0; }
 
     // Splits the segment in grid row n into two; only grid texts change, and
     // the caller rebuilds afterwards. Row 0 is never split.
@@ -71,9 +73,20 @@ private:
     friend class tvqHeader;
     friend class tvqSegment;
 
-    // Little-endian words at a byte offset; nothing outside the image.
-    std::optional<quint16> readWord(quint64 byte) const;
-    void writeWord(quint64 byte, quint16 value);
+    // Little-endian words at a byte offset; nothing outside the image. Every
+    // field access passes here, so these stay inline.
+    bool holdsWord(quint64 byte) const { return byte < quint64(m_raw.size()) && quint64(m_raw.size()) - byte >= 2; }
+    std::optional<quint16> readWord(quint64 byte) const
+    {
+        return holdsWord(byte) ? std::optional(qFromLittleEndian<quint16>(m_raw.constData() + byte)) : std::nullopt;
+    }
+    void writeWord(quint64 byte, quint16 value)
+    {
+        if (holdsWord(byte))
+            qToLittleEndian(value, m_raw.data() + byte);
+    }
+    // A header word beyond the image reads as 0.
+    quint16 headerWord(quint8 n) const { return readWord(2 * quint64(n)).value_or(0); }
     // Sizes the image and the views to rows segments. After a change of
     // record length the records start from zeros, so no byte of another
     // record survives in a field the grid leaves empty.

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <limits>
+
 namespace {
 
 using FileFormat = SessionFixture;
@@ -109,6 +111,17 @@ TEST_F(FileFormat, NoAccessLeavesTheImage)
     EXPECT_EQ(session.Raw(), before);
 }
 
+TEST(SessionOverBytes, AWordOneOfZeroPutsEveryRecordOutsideTheImage)
+{
+    const QByteArray image = words({2, 0, 0, 2, 0, 0}) + QByteArray(48, '\x7f');
+    const auto session = std::make_shared<tvqSession>(image);
+
+    EXPECT_EQ(session->SegsStart(), std::numeric_limits<quint64>::max());
+    EXPECT_EQ(session->Segments()[1].Value(3), 0);
+    session->Segments()[1].setValue(3, 5);
+    EXPECT_EQ(session->Raw(), image);
+}
+
 TEST_F(FileFormat, TrailingBytesStayUntilTheFirstRebuild)
 {
     const QByteArray withTrailer = exampleFile() + QByteArray("tail");
@@ -151,6 +164,18 @@ TEST_P(RecordSize, FollowsTheVersionWord)
 INSTANTIATE_TEST_SUITE_P(Versions, RecordSize, ::testing::Values(
     VersionCase{0, 7, 10}, VersionCase{1, 7, 10}, VersionCase{2, 12, 20},
     VersionCase{3, 0, 0}, VersionCase{65535, 0, 0}));
+
+TEST_F(FileFormat, HeaderWordsPastFivePassThroughARebuild)
+{
+    const QByteArray image = words({1, 9, 0, 2, 0, 0, 0xBEEF, 0x1234}) + exampleFile().mid(12);
+    load(image);
+    grid.setCell(0, 2, u"3.00");
+
+    tvqSession::Update(grid);
+
+    EXPECT_EQ(current().Raw().left(16), words({1, 9, 0, 2, 0, 0, 0xBEEF, 0x1234}));
+    EXPECT_EQ(current().Segments()[0].Value(1), 300);
+}
 
 TEST_F(FileFormat, SegsStartIsWordOneMinusOne)
 {

@@ -90,10 +90,10 @@ TEST_F(Split, ThenARebuildStoresTheNewSegment)
 
 TEST_F(Split, LeavesRowZeroAndRowsPastTheEndAlone)
 {
-    const QList<QStringList> before = grid.rows;
+    const QList<QStringList> before = grid.texts();
     current().SplitSegment(0, grid);
     current().SplitSegment(3, grid);
-    EXPECT_EQ(grid.rows, before);
+    EXPECT_EQ(grid.texts(), before);
 }
 
 } // namespace

@@ -58,8 +58,8 @@ TEST_F(Update, TheFirstSegmentsTimeIsAlwaysZero)
 
 TEST_F(Update, RenumbersColumnZero)
 {
-    for (QStringList &row : grid.rows)
-        row[0] = QStringLiteral("x");
+    for (int row = 0; row < grid.rowCount(); ++row)
+        grid.setCell(row, 0, u"x");
 
     tvqSession::Update(grid);
 
@@ -74,8 +74,8 @@ TEST_P(UpdateRowCount, SizesTheImageAndTheViewsToTheRows)
 {
     const int rows = GetParam();
     while (grid.rowCount() < rows)
-        grid.rows.append(QStringList{QString(), QStringLiteral("1.00"), QStringLiteral("2.00")});
-    grid.rows.resize(rows);
+        grid.appendRow({QString(), QStringLiteral("1.00"), QStringLiteral("2.00")});
+    grid.setRowCount(rows);
 
     tvqSession::Update(grid);
 
@@ -93,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, UpdateRowCount, ::testing::Values(0, 1, 3, 5));
 
 TEST_F(Update, StoresTheSessionLengthModuloSixtyFiveThousandFiveHundredThirtySix)
 {
-    grid.rows.clear();
+    grid.setRowCount(0);
     for (int i = 0; i < 201; ++i)
-        grid.rows.append(QStringList{QString(), QStringLiteral("655.35")});
+        grid.appendRow({QString(), QStringLiteral("655.35")});
 
     tvqSession::Update(grid);
 
@@ -166,6 +166,21 @@ TEST(UpdateWithoutSession, DoesNothing)
 
     EXPECT_EQ(Globals::CurSession, nullptr);
     EXPECT_EQ(grid.selectionClears, 0);
+    Globals::reset();
+}
+
+TEST(UpdateOfAnUnlaidSession, ChangesNothing)
+{
+    FakeSessionGrid grid;
+    FakeSessionWindow window;
+    Globals::installSessionViews(&grid, &window);
+    const auto unlaid = std::make_shared<tvqSession>(words({0, 0, 0, 2, 0, 0}));
+    Globals::CurSession = unlaid;
+
+    tvqSession::Update(grid);
+
+    EXPECT_EQ(Globals::CurSession, unlaid);
+    EXPECT_EQ(unlaid->Raw(), words({0, 0, 0, 2, 0, 0}));
     Globals::reset();
 }
 
