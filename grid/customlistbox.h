@@ -103,12 +103,8 @@ public:
     // when the session has no such segment or its records hold no such field.
     std::optional<quint16> storedValue(int row, int field) const;
 
-    // Handlers of the list's events, public so the grid's behaviour can be
-    // driven exactly as the list raises them.
-    bool Event_CellClick(int row, int column, Qt::KeyboardModifiers modifiers);
+    // Asks for the segment window on the selected row, as a double click does.
     void Event_DoubleClick();
-    // A row drag was dropped; records the rows an Alt drag copies.
-    void Event_DragReorderRows(Qt::KeyboardModifiers modifiers);
 
     // The list's own end of a row drag: the selected rows move to stand
     // before row before, and a drag with Alt leaves copies behind.
@@ -132,7 +128,12 @@ private:
     void setUpColumns();
     ColumnSetting captureColumn(int column) const;
 
+    // True when the grid took the click; false leaves it to the list's own
+    // row selection.
+    bool Event_CellClick(int row, int column, Qt::KeyboardModifiers modifiers);
 
+    // A row drag was dropped; records the rows an Alt drag copies.
+    void Event_DragReorderRows(Qt::KeyboardModifiers modifiers);
     // Index of the row a drop at y lands before.
     int dropRowAt(int y) const;
     void DragReorderRowsComplete();
