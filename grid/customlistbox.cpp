@@ -458,6 +458,9 @@ bool CustomListBox::Event_CellClick(int row, int column, Qt::KeyboardModifiers m
         setListIndex(-1);
         if (row < 1 && column < 2)
             return true; // the first segment's time is always 0
+        // An edit scrolled out of sight is not committed; its extra cells must
+        // not take the new cell's text, which may be of another column.
+        SelectedCells.clear();
         StartEditingCell(row, column);
         return true;
     }

@@ -3,6 +3,7 @@
 #include "grid/customcell.h"
 #include "tests/fakes/logcapture.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -83,6 +84,22 @@ TEST_F(Clicks, OpeningAnEditorClearsTheRowSelection)
     click(1, 4);
     EXPECT_EQ(grid.SelCount(), 0);
     EXPECT_GE(changes.count(), 1);
+}
+
+TEST_F(Clicks, AnEditScrolledOutOfSightLeavesItsExtraCellsBehind)
+{
+    load(40);
+    click(5, 3);
+    click(7, 3, Qt::ControlModifier);
+    grid.setScrollPosition(8);
+    ASSERT_FALSE(grid.CC->isVisible());
+    click(12, 5);
+    EXPECT_TRUE(grid.SelectedCells.isEmpty());
+    QTest::keyClicks(grid.CC->SpinTextField(), QStringLiteral("20"));
+    QTest::keyClick(grid.CC->SpinTextField(), Qt::Key_Return);
+    EXPECT_EQ(grid.Cell(12, 5), QStringLiteral("20%"));
+    EXPECT_EQ(grid.Cell(7, 3), QStringLiteral("2.00"));
+    EXPECT_EQ(current().Segments()[7].Value(2), 200);
 }
 
 TEST_F(Clicks, DoubleClickAsksForTheSegmentWindowOnTheSelectedRow)
