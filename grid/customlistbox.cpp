@@ -547,6 +547,9 @@ int CustomListBox::dropRowAt(int y) const
 
 void CustomListBox::Event_DragReorderRows(Qt::KeyboardModifiers modifiers)
 {
+    // An edit left open out of sight would commit into whichever segment
+    // moves to its row.
+    CC->Cancel();
     SelectedRows.clear();
     if (modifiers & Qt::AltModifier) {
         for (int row = 0; row < ListCount(); ++row) {

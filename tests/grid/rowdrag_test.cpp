@@ -1,5 +1,7 @@
 #include "tests/grid/gridfixture.h"
 
+#include "grid/customcell.h"
+
 #include <QTest>
 
 namespace {
@@ -54,5 +56,18 @@ INSTANTIATE_TEST_SUITE_P(Table, RowDrag, ::testing::Values(
     RowDragCase{"CopyBelowRow7", {2, 3}, 8, Qt::AltModifier, {0, 1, 2, 3, 4, 5, 6, 7, 2, 3, 8}},
     RowDragCase{"CopyBelowRow0", {5, 6}, 1, Qt::AltModifier, {0, 5, 6, 1, 2, 5, 6, 3, 4, 7, 8}}),
     [](const ::testing::TestParamInfo<RowDragCase> &info) { return std::string(info.param.name); });
+
+TEST_F(RowDrag, CancelsAnEditLeftOpenOutOfSight)
+{
+    load(40);
+    grid.StartEditingCell(2, 3);
+    grid.setScrollPosition(5);
+    ASSERT_FALSE(grid.CC->isVisible());
+    grid.setSelected(20, true);
+    grid.dropSelectedRows(2, {});
+    EXPECT_EQ(grid.CurrentRow, -1);
+    ASSERT_TRUE(QTest::qWaitFor([] { return undoCount() == 1; }, 1000));
+    EXPECT_EQ(segmentOrder().mid(0, 4), (QList<int>{0, 1, 20, 2}));
+}
 
 } // namespace
