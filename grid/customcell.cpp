@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <span>
 
 namespace {
@@ -20,7 +21,8 @@ namespace {
 constexpr QSize DesignSize(96, 24);
 constexpr int SpinExtraWidth = 13;
 constexpr int DropDownExtraWidth = 18;
-
+constexpr Fixed4 HundredthsMax = Fixed4::fromUnits(655'3500); // 65535 hundredths
+constexpr Fixed4 PercentMax = Fixed4::fromInt(100);
 
 QToolButton *arrowButton(Qt::ArrowType arrow, const QString &name, QWidget *parent)
 {
@@ -79,10 +81,8 @@ void CustomCell::CreateControls()
     m_dropDown->setFocusPolicy(Qt::NoFocus); // the container takes the keys
     layout->addWidget(m_dropDown, QRect(0, 1, 96, 21), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
-    for (QWidget *child : {static_cast<QWidget *>(m_spinTextField), m_spinUpDownArrows, static_cast<QWidget *>(m_dropDown)}) {
-        child->setFont(QFont(QStringLiteral("Courier")));
+    for (QWidget *child : std::initializer_list<QWidget *>{m_spinTextField, m_spinUpDownArrows, m_dropDown})
         child->hide();
-    }
 }
 
 void CustomCell::Activate()
@@ -104,15 +104,16 @@ void CustomCell::Activate()
         m_spinTextField->setAlignment(hundredths ? Qt::AlignRight : Qt::AlignHCenter);
         m_spinTextField->setValidator(hundredths ? m_hundredthsInput : m_percentInput);
         Fmt = hundredths ? Patterns::Hundredths : Patterns::Percent;
-        Max = hundredths ? Fixed4::fromUnits(6553500) : Fixed4::fromInt(100);
+        Max = hundredths ? HundredthsMax : PercentMax;
         m_spinTextField->setText(Table->Cell(row, column));
         width = Table->WidthActual(column) + SpinExtraWidth;
         m_spinTextField->show();
         m_spinUpDownArrows->show();
     } else if (CellType == ColumnSetting::NameEditor) {
         m_dropDown->clear();
-        const auto &names = setting.Field == 16 ? std::span<const QLatin1StringView>(tvqSegment::CSNames)
-                                                : std::span<const QLatin1StringView>(tvqSegment::WFNames);
+        const std::span<const QLatin1StringView> names = setting.Field == 16
+            ? std::span<const QLatin1StringView>(tvqSegment::CSNames)
+            : std::span<const QLatin1StringView>(tvqSegment::WFNames);
         for (QLatin1StringView name : names)
             m_dropDown->addItem(QString(name));
         // The stored value chooses the entry, not the cell's text.
