@@ -3,6 +3,7 @@
 #include "grid/customcell.h"
 #include "platform/colors.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
@@ -52,6 +53,19 @@ TEST_F(ColumnSwap, DraggingTimePastTheCentreOfBeatSwapsThemWithTheirTexts)
     tvqSession::Update(grid);
     EXPECT_EQ(current().Raw(), before);
     EXPECT_EQ(undoCount(), 0);
+}
+
+TEST_F(ColumnSwap, AnOpenHandOffersTheHeadingsButTheFirst)
+{
+    load(1);
+    dragTo(100);
+    EXPECT_EQ(grid.cursor().shape(), Qt::OpenHandCursor);
+    dragTo(20);
+    EXPECT_EQ(grid.cursor().shape(), Qt::ArrowCursor);
+    dragTo(100);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(headings(), &leave);
+    EXPECT_EQ(grid.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(ColumnSwap, DraggingBackRestoresTheOrder)
