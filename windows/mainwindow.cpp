@@ -7,6 +7,7 @@
 #include "controls/timecontrol.h"
 #include "controls/updownarrows.h"
 #include "device/browserwindow.h"
+#include "grid/customlistbox.h"
 #include "device/devicewatch.h"
 #include "device/globals.h"
 #include "platform/anchorlayout.h"
@@ -19,6 +20,7 @@
 #include "session/tvqsession.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -31,6 +33,7 @@
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -121,13 +124,13 @@ MainWindow::MainWindow()
     Layout();
     CreateControls();
     AddMenuHandlers();
-    Globals::installSessionViews(Globals::sessionGrid(), this);
+    Globals::installSessionViews(SessionTable(), this);
 }
 
 MainWindow::~MainWindow()
 {
     if (Globals::sessionWindow() == this)
-        Globals::installSessionViews(Globals::sessionGrid(), nullptr);
+        Globals::installSessionViews(nullptr, nullptr);
 }
 
 template <typename T>
@@ -177,6 +180,14 @@ void MainWindow::CreateControls()
     panel->setCurrentIndex(0);
     panel->setAccessibleName(QStringLiteral("Session views"));
 
+    // Each view fills its page of the panel.
+    auto *grid = new CustomListBox;
+    grid->setAccessibleName(QStringLiteral("Session Table"));
+    auto *tablePage = new QVBoxLayout(panel->widget(0));
+    tablePage->setContentsMargins(0, 0, 0, 0);
+    tablePage->addWidget(grid);
+    connect(grid, &CustomListBox::Change, this, &MainWindow::EnableItems);
+
     createHeaderControls();
     createButtons();
     createDeviceWatch();
@@ -184,6 +195,17 @@ void MainWindow::CreateControls()
 
     version->setAttribute(Qt::WA_Hover);
     version->installEventFilter(this);
+
+    connect(GCSPopup(), &QComboBox::currentIndexChanged, this, &MainWindow::GCSPopup_Change);
+    connect(CCMPopup(), &QComboBox::currentIndexChanged, this, &MainWindow::CCMPopup_Change);
+    connect(TVQVerPopup(), &QComboBox::currentIndexChanged, this, &MainWindow::TVQVerPopup_Change);
+    connect(SplitButton(), &QPushButton::clicked, this, &MainWindow::SplitButton_Action);
+    connect(AddButton(), &QPushButton::clicked, this, &MainWindow::AddRows);
+    connect(ClearButton(), &QPushButton::clicked, this, &MainWindow::ClearRows);
+    // Shortcuts act only while their items are enabled, so the enabling
+    // follows everything it reads.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::EnableItems);
+    connect(CheckForTavaniThread(), &DeviceWatch::tavaniVolsChanged, this, &MainWindow::EnableItems);
 }
 
 void MainWindow::createHeaderControls()
@@ -251,6 +273,7 @@ void MainWindow::createTextSizeControls()
 
 QLabel *MainWindow::VersionLabel() const { return control<QLabel>("VersionLabel"); }
 QTabWidget *MainWindow::MainPanel() const { return control<QTabWidget>("MainPanel"); }
+CustomListBox *MainWindow::SessionTable() const { return control<CustomListBox>("SessionTable"); }
 QComboBox *MainWindow::GCSPopup() const { return control<QComboBox>("GCSPopup"); }
 QComboBox *MainWindow::CCMPopup() const { return control<QComboBox>("CCMPopup"); }
 QLabel *MainWindow::CCMLabel() const { return control<QLabel>("CCMLabel"); }
@@ -276,9 +299,12 @@ QAction *MainWindow::menuItem(const QString &name) const
 void MainWindow::AddMenuHandlers()
 {
     const std::pair<const char *, bool (MainWindow::*)()> handlers[] = {
+        {"EditPaste", &MainWindow::_EditPaste_Action},
+        {"EditClear", &MainWindow::_EditClear_Action},
         {"FileOpen", &MainWindow::_FileOpen_Action},
         {"EditUndo", &MainWindow::_EditUndo_Action},
         {"FileSave", &MainWindow::_FileSave_Action},
+        {"EditAdd", &MainWindow::_EditAdd_Action},
         {"FileNew", &MainWindow::_FileNew_Action},
         {"ToolsUpdate", &MainWindow::_ToolsUpdate_Action},
         {"ToolsBrowser", &MainWindow::_ToolsBrowser_Action},
@@ -397,7 +423,11 @@ void MainWindow::Update()
     TVQVerPopup()->setCurrentIndex(version == 2 ? 1 : 0);
     CCMPopup()->setCurrentIndex(header.Value(4) < CCMPopup()->count() ? header.Value(4) : -1);
     GCSPopup()->setCurrentIndex(header.Value(5) < GCSPopup()->count() ? header.Value(5) : -1);
+    const int columns = session->FieldsPerSeg() + 1;
+    if (SessionTable()->ColumnCount() != columns)
+        SessionTable()->setColumnCount(columns);
     if (version == 2) {
+        showColorColumns(version);
         CCMPopup()->setVisible(true);
         GCSPopup()->setVisible(CCMPopup()->currentIndex() == 1);
     } else {
@@ -407,6 +437,22 @@ void MainWindow::Update()
     CCMLabel()->setVisible(CCMPopup()->isVisibleTo(this));
     GCSLabel()->setVisible(GCSPopup()->isVisibleTo(this));
     SessTime()->setTime(header.Value(2));
+    update();
+    SessionTable()->Refresh();
+}
+
+// The colour-set column shows in mode 2, the red, green and blue columns in
+// mode 3; hidden ones keep their cells at zero width.
+void MainWindow::showColorColumns(quint16)
+{
+    CustomListBox *grid = SessionTable();
+    for (int field = 16; field <= 19; ++field) {
+        const int column = grid->FindColByField(field);
+        if (column < 0)
+            continue;
+        const bool shown = CCMPopup()->currentIndex() == (field == 16 ? 2 : 3);
+        grid->setWidthActual(column, shown ? grid->ColumnSettings().at(column).Width : 0);
+    }
 }
 
 bool MainWindow::Save()
@@ -473,10 +519,16 @@ void MainWindow::EnableItems()
     QAction *undo = menuItem(QStringLiteral("EditUndo"));
     undo->setText(QStringLiteral("&Undo (%1)").arg(snapshots));
     undo->setEnabled(snapshots > 0);
+    const int selectedRows = SessionTable()->SelCount();
+    menuItem(QStringLiteral("EditPaste"))
+        ->setEnabled(selectedRows > 0 && QGuiApplication::clipboard()->text().size() > 8);
+    menuItem(QStringLiteral("EditClear"))->setEnabled(selectedRows > 0);
+    ClearButton()->setEnabled(menuItem(QStringLiteral("EditClear"))->isEnabled());
     QAction *browser = menuItem(QStringLiteral("ToolsBrowser"));
     browser->setEnabled(!Globals::TavaniVols().isEmpty());
     browser->setText(browser->isEnabled() ? QStringLiteral("Tavani/Velora Browser...")
                                           : QStringLiteral("No Tavani or Velora Found"));
+    SplitButton()->setEnabled(selectedRows > 0);
     AddButton()->setEnabled(sessionOpen);
     menuItem(QStringLiteral("ToolsUpdate"))->setEnabled(!Resources::item(QStringLiteral("FWUpdaterFolder")).isEmpty());
 }
@@ -554,10 +606,123 @@ void MainWindow::TextSizeUpDown_Down()
 void MainWindow::setTextSize(int points)
 {
     m_textSize = points;
+    SessionTable()->setTextSize(points);
     TextSizeLabel()->setText(QString::number(m_textSize) + QStringLiteral("pt"));
 }
 
 void MainWindow::CheckForTavaniTimer_Action()
 {
     CheckForTavaniThread()->tick();
+}
+
+void MainWindow::rebuildSession()
+{
+    tvqSession::Update(*SessionTable());
+}
+
+void MainWindow::GCSPopup_Change()
+{
+    if (const std::shared_ptr<tvqSession> session = Globals::CurSession;
+        session && session->Header().ValAsString(5) != GCSPopup()->currentText())
+        rebuildSession();
+}
+
+void MainWindow::CCMPopup_Change()
+{
+    if (const std::shared_ptr<tvqSession> session = Globals::CurSession;
+        session && session->Header().ValAsString(4) != CCMPopup()->currentText())
+        rebuildSession();
+}
+
+void MainWindow::TVQVerPopup_Change()
+{
+    const std::shared_ptr<tvqSession> session = Globals::CurSession;
+    if (!session)
+        return;
+    const quint16 version = session->Header().Value(3);
+    const int chosen = TVQVerPopup()->currentIndex();
+    if ((version <= 1 && chosen != 0) || (version == 2 && chosen != 1))
+        rebuildSession();
+}
+
+void MainWindow::SplitButton_Action()
+{
+    CustomListBox *grid = SessionTable();
+    const std::shared_ptr<tvqSession> session = Globals::CurSession;
+    if (grid->SelCount() < 1 || !session)
+        return;
+    QList<int> halves;
+    for (int row = 1; row <= grid->ListCount() - 1; ++row) {
+        if (!grid->Selected(row))
+            continue;
+        grid->setSelected(row, false);
+        session->SplitSegment(row, *grid);
+        halves << row << row + 1;
+    }
+    grid->ShowDiffs = true;
+    rebuildSession();
+    for (int row : std::as_const(halves))
+        grid->setSelected(row, true);
+    grid->setFocus();
+    if (!halves.isEmpty())
+        grid->setScrollPosition(halves.first());
+}
+
+void MainWindow::ClearRows()
+{
+    CustomListBox *grid = SessionTable();
+    grid->ShowDiffs = false;
+    while (grid->SelCount() > 0) {
+        for (int row = 0; row <= grid->ListCount() - 1; ++row) {
+            if (grid->Selected(row)) {
+                grid->setSelected(row, false);
+                grid->RemoveRow(row);
+            }
+        }
+    }
+    rebuildSession();
+}
+
+void MainWindow::AddRows()
+{
+    if (!Globals::CurSession)
+        return;
+    CustomListBox *grid = SessionTable();
+    grid->cancelCellEdit();
+    grid->CurrentRow = -1;
+    grid->CurrentColumn = -1;
+    grid->setFocus();
+    // An empty grid has no last row to copy: the new row starts blank.
+    grid->AddRow(grid->ListCount() > 0 ? grid->Cell(grid->ListCount() - 1, -1).split(u'\t') : QStringList());
+    rebuildSession();
+    grid->setListIndex(grid->ListCount() - 1);
+}
+
+bool MainWindow::_EditPaste_Action()
+{
+    CustomListBox *grid = SessionTable();
+    const int first = grid->ListIndex();
+    if (first < 0)
+        return false;
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\r');
+    const int count = std::min<qsizetype>(lines.size(), grid->ListCount() - first);
+    for (int i = 0; i < count; ++i)
+        grid->setCell(first + i, -1, lines.at(i));
+    if (const int timeColumn = grid->FindColByField(0); timeColumn >= 0 && grid->ListCount() > 0)
+        grid->setCell(0, timeColumn, u"0.00");
+    grid->ShowDiffs = true;
+    rebuildSession();
+    return true;
+}
+
+bool MainWindow::_EditClear_Action()
+{
+    ClearRows();
+    return true;
+}
+
+bool MainWindow::_EditAdd_Action()
+{
+    AddRows();
+    return true;
 }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 class AnchorLayout;
+class CustomListBox;
 class DeviceWatch;
 class QAction;
 class QComboBox;
@@ -32,6 +33,7 @@ public:
 
     QLabel *VersionLabel() const;
     QTabWidget *MainPanel() const;
+    CustomListBox *SessionTable() const;
     QComboBox *GCSPopup() const;
     QComboBox *CCMPopup() const;
     QLabel *CCMLabel() const;
@@ -67,14 +69,19 @@ public:
     void quit() override;
 
     void Update();
+    void ClearRows();
+    void AddRows();
     void EnableItems();
     // True when the pending New, Open, close or quit is to be abandoned.
     bool CheckNeedSave();
 
     // The menu commands; each returns whether it handled the command.
+    bool _EditPaste_Action();
+    bool _EditClear_Action();
     bool _FileOpen_Action();
     bool _EditUndo_Action();
     bool _FileSave_Action();
+    bool _EditAdd_Action();
     bool _FileNew_Action();
     bool _ToolsUpdate_Action();
     bool _ToolsBrowser_Action();
@@ -105,6 +112,11 @@ private:
     void Event_ContentsChanged();
     bool Event_CancelClose();
 
+    void GCSPopup_Change();
+    void CCMPopup_Change();
+    void TVQVerPopup_Change();
+    void SplitButton_Action();
+
     void VersionLabel_MouseEnter();
     void VersionLabel_MouseExit();
     void TextSizeUpDown_Up();
@@ -112,6 +124,8 @@ private:
     void CheckForTavaniTimer_Action();
 
     void setTextSize(int points);
+    void rebuildSession();
+    void showColorColumns(quint16 version);
     TimeControl *SessTime() const;
 
     AnchorLayout *m_layout = nullptr;

@@ -51,37 +51,51 @@ struct ControlRow
     QRect designGeometry;
     bool enabled;
     bool visible;
+    // Locked to the right edge: moves (or, locked left too, grows) with the
+    // four pixels the grid adds to the window's width when it opens.
+    enum { Left, Right, Both } horizontal = Left;
 };
+
+QRect openedGeometry(const ControlRow &row)
+{
+    constexpr int widened = 4;
+    switch (row.horizontal) {
+    case ControlRow::Left: return row.designGeometry;
+    case ControlRow::Right: return row.designGeometry.translated(widened, 0);
+    case ControlRow::Both: return row.designGeometry.adjusted(0, 0, widened, 0);
+    }
+    return {};
+}
 
 TEST_F(MainWindowTest, ControlsStartAtTheirPlacesAndStates)
 {
     const ControlRow rows[] = {
-        {"VersionLabel", {1171, 380, 124, 17}, true, true},
-        {"MainPanel", {8, 63, 1288, 317}, true, true},
+        {"VersionLabel", {1171, 380, 124, 17}, true, true, ControlRow::Right},
+        {"MainPanel", {8, 63, 1288, 317}, true, true, ControlRow::Both},
         {"GCSPopup", {330, 30, 120, 20}, false, true},
         {"CCMPopup", {86, 30, 228, 20}, false, true},
         {"CCMLabel", {130, 5, 140, 20}, true, true},
         {"GCSLabel", {342, 5, 103, 20}, true, true},
-        {"SessTimeLabel", {1118, 3, 119, 20}, true, true},
+        {"SessTimeLabel", {1118, 3, 119, 20}, true, true, ControlRow::Right},
         {"TVQVerPopup", {19, 30, 52, 20}, false, true},
         {"TVQVerLabel", {10, 5, 76, 20}, true, true},
-        {"SessTime", {1108, 22, 129, 37}, false, true},
-        {"SplitButton", {1237, 20, 61, 41}, false, true},
+        {"SessTime", {1108, 22, 129, 37}, false, true, ControlRow::Right},
+        {"SplitButton", {1237, 20, 61, 41}, false, true, ControlRow::Right},
         {"AddButton", {11, 383, 32, 15}, false, true},
-        {"ClearButton", {50, 383, 32, 15}, true, true},
-        {"TextSizeUpDown", {1226, 379, 13, 20}, true, false},
-        {"TextSizeLabel", {1171, 380, 50, 17}, true, false},
+        {"ClearButton", {50, 383, 32, 15}, false, true},
+        {"TextSizeUpDown", {1226, 379, 13, 20}, true, false, ControlRow::Right},
+        {"TextSizeLabel", {1171, 380, 50, 17}, true, false, ControlRow::Right},
     };
     open();
     for (const ControlRow &row : rows) {
         SCOPED_TRACE(row.name);
         auto *widget = window->findChild<QWidget *>(QString::fromLatin1(row.name));
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), row.designGeometry);
+        EXPECT_EQ(widget->geometry(), openedGeometry(row));
         EXPECT_EQ(widget->isEnabled(), row.enabled);
         EXPECT_EQ(widget->isVisibleTo(window), row.visible);
     }
-    EXPECT_EQ(window->centralWidget()->size(), QSize(1304, 400));
+    EXPECT_EQ(window->centralWidget()->size(), QSize(1308, 400));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavani Basic Session Editor"));
 }
 
@@ -112,7 +126,7 @@ TEST_F(MainWindowTest, OpeningShowsTheVersionAndStartsTheDeviceWatch)
 TEST_F(MainWindowTest, ControlsKeepTheirDistanceToLockedEdgesOnResize)
 {
     open();
-    const QSize grow(-300, 200);
+    const QSize grow(-304, 200);
     window->resize(window->size() + grow);
     QTRY_COMPARE(window->centralWidget()->size(), QSize(1004, 600));
     EXPECT_EQ(window->MainPanel()->geometry(), QRect(8, 63, 988, 517));
@@ -122,11 +136,15 @@ TEST_F(MainWindowTest, ControlsKeepTheirDistanceToLockedEdgesOnResize)
     EXPECT_EQ(window->TVQVerPopup()->geometry(), QRect(19, 30, 52, 20));
 }
 
-TEST_F(MainWindowTest, WindowSizeLimits)
+TEST_F(MainWindowTest, WindowSizeLimitsWidenWhenTheGridOpens)
 {
     const int menu = window->menuBar()->sizeHint().height();
     EXPECT_EQ(window->minimumSize(), QSize(651, 250 + menu));
     EXPECT_EQ(window->maximumSize(), QSize(1304, 3200 + menu));
+    open();
+    EXPECT_EQ(window->minimumSize(), QSize(655, 250 + menu));
+    EXPECT_EQ(window->maximumSize(), QSize(1308, 3200 + menu));
+    EXPECT_EQ(window->width(), 1308);
 }
 
 TEST_F(MainWindowTest, TextSizeControlsShowWhileThePointerIsOverTheVersion)
