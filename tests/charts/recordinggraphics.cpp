@@ -100,5 +100,5 @@ void RecordingGraphics::drawCondensedString(const QString &text, double x, doubl
 
 void RecordingGraphics::drawRotatedString(const QString &text, double x, double y, double radians)
 {
-    calls.append(QStringLiteral("drawRotatedString(%1,%2,%3,%4)").arg(text).arg(x).arg(y).arg(radians));
+    calls.append(QStringLiteral("drawRotatedString(%1,%2,%3,%4)").arg(text).arg(x).arg(y).arg(radians, 0, 'g', 12));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/graphics.h"
+#include "tests/controls/qtprinters.h"
 
 #include <QStringList>
 
