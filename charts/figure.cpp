@@ -129,6 +129,8 @@ void Figure::redrawNow()
 
 void Figure::paintEvent(QPaintEvent *)
 {
+    if (size().isEmpty())
+        return;
     guarded("paint", [this] {
         mScalingFactor = devicePixelRatioF();
         mIsRetina = mScalingFactor > 1;
