@@ -7,7 +7,8 @@
 // The drawing surface of the charts, in device pixels. The pen hangs right of
 // and below the points it is drawn through, so a stroke of width w covers the
 // w pixels from its coordinate on; the charts shift by half the pen where they
-// want a stroke centred. Fills cover exactly the given area.
+// want a stroke centred. Fills cover exactly the given area; a rectangle of
+// no width or height draws nothing.
 class Graphics
 {
 public:

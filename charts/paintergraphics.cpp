@@ -55,6 +55,8 @@ void PainterGraphics::drawLine(int x1, int y1, int x2, int y2)
 
 void PainterGraphics::drawRect(int x, int y, int width, int height)
 {
+    if (width <= 0 || height <= 0)
+        return;
     useStroke();
     const double d = strokeOffset();
     m_painter.drawRect(QRectF(x + d, y + d, width - 2 * d, height - 2 * d));
@@ -62,6 +64,9 @@ void PainterGraphics::drawRect(int x, int y, int width, int height)
 
 void PainterGraphics::fillRect(int x, int y, int width, int height)
 {
+    // QPainter would turn a negative size round and paint beside the area.
+    if (width <= 0 || height <= 0)
+        return;
     m_painter.fillRect(QRect(x, y, width, height), m_color);
 }
 

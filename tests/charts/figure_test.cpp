@@ -80,16 +80,16 @@ TEST(FigureTest, ReachesGraphsRowByRowAndRefusesIndexesOutsideTheList)
     Figure figure;
     figure.Initialize(0, 1);
     EXPECT_THROW(figure.Graph(1, 0), std::out_of_range);
-    EXPECT_THROW(figure.Graph(qsizetype(2)), std::out_of_range);
-    EXPECT_THROW(figure.Graph(qsizetype(-1)), std::out_of_range);
+    EXPECT_THROW(figure.Graph(2), std::out_of_range);
+    EXPECT_THROW(figure.Graph(-1), std::out_of_range);
     figure.Initialize(1, 1);
     // A column past the last reaches into the next row.
-    EXPECT_EQ(figure.Graph(0, 2), figure.Graph(qsizetype(2)));
-    EXPECT_EQ(figure.Graph(1, 1), figure.Graph(qsizetype(3)));
+    EXPECT_EQ(figure.Graph(0, 2), figure.Graph(2));
+    EXPECT_EQ(figure.Graph(1, 1), figure.Graph(3));
     EXPECT_EQ(figure.IndexOfGraph(figure.Graph(1, 0)), 2);
     Figure other;
     other.Initialize();
-    EXPECT_EQ(figure.IndexOfGraph(other.Graph(qsizetype(0))), -1);
+    EXPECT_EQ(figure.IndexOfGraph(other.Graph(0)), -1);
 }
 
 TEST(FigureTest, ANegativeLastRowOrColumnLeavesNoGraphs)
@@ -114,15 +114,15 @@ TEST(FigureTest, DeselectAllClearsEveryHighlight)
 {
     Figure figure;
     figure.Initialize(1);
-    Graph &graph = *figure.Graph(qsizetype(1));
+    Graph &graph = *figure.Graph(1);
     Trace &trace = *graph.Plot({0, 1}, {0, 1}, QString());
     trace.Selected = true;
     graph.BoxSelected = true;
-    figure.Graph(qsizetype(0))->GraphSelected = true;
+    figure.Graph(0)->GraphSelected = true;
     figure.DeselectAll();
     EXPECT_FALSE(trace.Selected);
     EXPECT_FALSE(graph.BoxSelected);
-    EXPECT_FALSE(figure.Graph(qsizetype(0))->GraphSelected);
+    EXPECT_FALSE(figure.Graph(0)->GraphSelected);
 }
 
 TEST(FigureTest, ReportsEachAxisAGraphFits)
@@ -130,7 +130,7 @@ TEST(FigureTest, ReportsEachAxisAGraphFits)
     Figure figure;
     figure.Initialize();
     QSignalSpy autoScale(&figure, &Figure::AutoScale);
-    Graph *graph = figure.Graph(qsizetype(0));
+    Graph *graph = figure.Graph(0);
     graph->Plot({0, 1}, {0, 1}, QString());
     ASSERT_EQ(autoScale.size(), 2);
     EXPECT_EQ(autoScale[0], (QVariantList{QVariant::fromValue(graph), 0}));
@@ -152,7 +152,7 @@ TEST_P(FigureAspect, KeepsTheControlsShapeFromTheTopLeft)
     figure.Initialize();
     const QImage image = drawn(figure, QSize(300, 300), true);
     const QSize area = GetParam().drawnArea;
-    EXPECT_EQ(cellOf(*figure.Graph(qsizetype(0))), QRect(QPoint(0, 0), area));
+    EXPECT_EQ(cellOf(*figure.Graph(0)), QRect(QPoint(0, 0), area));
     // The frame closes the drawn area; beyond it the target is untouched.
     EXPECT_EQ(image.pixelColor(area.width() / 2, area.height() - 1), rgb(0x000000));
     EXPECT_EQ(image.pixelColor(area.width() - 1, area.height() / 2), rgb(0x000000));
@@ -167,12 +167,12 @@ TEST(FigureTest, APaintWithoutAreaDrawsNothing)
 {
     Figure figure;
     figure.Initialize();
-    figure.Graph(qsizetype(0))->setWidth(123);
+    figure.Graph(0)->setWidth(123);
     figure.resize(0, 0);
     QPaintEvent paint(QRect(0, 0, 10, 10));
     QApplication::sendEvent(&figure, &paint);
     drawn(figure, QSize(0, 0));
-    EXPECT_EQ(figure.Graph(qsizetype(0))->Width(), 123);
+    EXPECT_EQ(figure.Graph(0)->Width(), 123);
 }
 
 // Two graphs, each with a solid square marker at (2, 3), a dashed line and a
@@ -185,7 +185,7 @@ protected:
         figure.resize(500, 300);
         figure.Initialize(0, 1);
         for (int i = 0; i < 2; ++i) {
-            Graph &graph = *figure.Graph(qsizetype(i));
+            Graph &graph = *figure.Graph(i);
             graph.Title = QStringLiteral("Graph %1").arg(i);
             graph.XLabel = QStringLiteral("time");
             graph.YLabel = QStringLiteral("beat");
@@ -211,14 +211,14 @@ protected:
 
     QColor markerCentreOf(const QImage &image, int graph)
     {
-        const Graph &g = *figure.Graph(qsizetype(graph));
+        const Graph &g = *figure.Graph(graph);
         return image.pixelColor(g.Value2PixelX(2), g.Value2PixelY(3));
     }
 
     // Just inside the frame of graph's plot box, at its top left.
     QColor boxCornerOf(const QImage &image, int graph, int inset)
     {
-        const QRect box = figure.Graph(qsizetype(graph))->BoxDimensions;
+        const QRect box = figure.Graph(graph)->BoxDimensions;
         return image.pixelColor(box.left() + inset, box.top() + inset);
     }
 
@@ -246,8 +246,8 @@ TEST_F(FigurePicture, AtScaleTwoEverythingIsTwiceAsLarge)
     EXPECT_EQ(image.pixelColor(500, 1), rgb(0x000000));
     EXPECT_EQ(image.pixelColor(500, 2), rgb(0xC0C0C0));
     EXPECT_EQ(image.pixelColor(510, 10), rgb(0xC0C0C0));
-    EXPECT_EQ(cellOf(*figure.Graph(qsizetype(1))), QRect(500, 0, 500, 600));
-    EXPECT_EQ(figure.Graph(qsizetype(1))->MarginRight(), 40);
+    EXPECT_EQ(cellOf(*figure.Graph(1)), QRect(500, 0, 500, 600));
+    EXPECT_EQ(figure.Graph(1)->MarginRight(), 40);
     EXPECT_EQ(boxCornerOf(image, 1, 4), rgb(0xFFFFFF));
     EXPECT_EQ(markerCentreOf(image, 0), rgb(0x0000FF));
     EXPECT_EQ(markerCentreOf(image, 1), rgb(0x0000FF));
@@ -261,7 +261,7 @@ TEST_F(FigurePicture, APaintDrawsAtTheDisplaysResolution)
     EXPECT_EQ(figure.ScalingFactor(), ratio);
     EXPECT_FALSE(figure.IsRetina());
     EXPECT_EQ(image.size(), QSize(500, 300) * ratio);
-    EXPECT_EQ(cellOf(*figure.Graph(qsizetype(1))), QRect(int(250 * ratio), 0, int(250 * ratio), int(300 * ratio)));
+    EXPECT_EQ(cellOf(*figure.Graph(1)), QRect(int(250 * ratio), 0, int(250 * ratio), int(300 * ratio)));
     EXPECT_EQ(image.pixelColor(150, 0), rgb(0x000000));
     EXPECT_EQ(image.pixelColor(int(5 * ratio), int(5 * ratio)), rgb(0xC0C0C0));
     EXPECT_EQ(markerCentreOf(image, 1), rgb(0x0000FF));

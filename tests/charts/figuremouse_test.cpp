@@ -36,7 +36,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&figure));
     }
 
-    Graph &graph0() { return *figure.Graph(qsizetype(0)); }
+    Graph &graph0() { return *figure.Graph(0); }
 
     QPoint pointOf(Where where)
     {
