@@ -1,6 +1,7 @@
 #include "charts/figure.h"
 
 #include "charts/paintergraphics.h"
+#include "platform/colors.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -37,15 +38,21 @@ Figure::Figure(QWidget *parent)
     // Every paint covers the whole figure, so there is nothing to erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setDefaults();
 }
 
 Figure::~Figure() = default;
 
+void Figure::setDefaults()
+{
+    mBackGroundColor = rgb(0xC0C0C0);
+    mFrameColor = rgb(0x000000);
+}
+
 void Figure::cleanup()
 {
     mGraphs.clear();
-    mBackGroundColor = rgb(0xC0C0C0);
-    mFrameColor = rgb(0x000000);
+    setDefaults();
 }
 
 void Figure::makeGraphs(qsizetype count)
@@ -136,13 +143,14 @@ void Figure::paintEvent(QPaintEvent *)
         mIsRetina = mScalingFactor > 1;
         QPainter painter(this);
         draw(painter, size());
-        mIsRetina = false;
     });
     mIsRetina = false;
 }
 
 void Figure::DrawToGraphics(QPainter &g, bool keepAspect)
 {
+    if (!g.isActive())
+        return;
     const QSize target(g.device()->width(), g.device()->height());
     if (!keepAspect) {
         draw(g, target);
@@ -207,20 +215,26 @@ QPoint Figure::devicePixelOf(QPointF position) const
     return QPoint(int(position.x() * mScalingFactor), int(position.y() * mScalingFactor));
 }
 
+bool Figure::routeToTraces(::Graph &graph, QPoint at, const TraceHandler &onTrace)
+{
+    for (qsizetype t = 0; t < graph.TraceCount(); ++t) {
+        ::Trace &trace = *graph.Trace(t);
+        qsizetype index = 0;
+        if (trace.Contains(at.x(), at.y(), index) && onTrace
+            && onTrace(graph, trace, at.x(), at.y(), graph.Pixel2ValueX(at.x()), graph.Pixel2ValueY(at.y()), index))
+            return true;
+    }
+    return false;
+}
+
 bool Figure::routeToGraph(::Graph &graph, QPoint at, const TraceHandler &onTrace, const BoxHandler &onBox,
                           const GraphHandler &onGraph)
 {
     if (!graph.Contains(at.x(), at.y()))
         return false;
     if (graph.BoxContains(at.x(), at.y())) {
-        for (qsizetype t = 0; t < graph.TraceCount(); ++t) {
-            ::Trace &trace = *graph.Trace(t);
-            qsizetype index = 0;
-            if (trace.Contains(at.x(), at.y(), index) && onTrace
-                && onTrace(graph, trace, at.x(), at.y(), graph.Pixel2ValueX(at.x()), graph.Pixel2ValueY(at.y()),
-                           index))
-                return true;
-        }
+        if (routeToTraces(graph, at, onTrace))
+            return true;
         if (onBox && onBox(graph, at.x(), at.y(), graph.Pixel2ValueX(at.x()), graph.Pixel2ValueY(at.y())))
             return true;
     }
@@ -257,14 +271,8 @@ void Figure::mouseOver(QPoint at)
             emit MouseOverGraph(&graph, at.x(), at.y());
             return;
         }
-        for (qsizetype t = 0; t < graph.TraceCount(); ++t) {
-            ::Trace &trace = *graph.Trace(t);
-            qsizetype index = 0;
-            if (trace.Contains(at.x(), at.y(), index) && MouseOverTrace
-                && MouseOverTrace(graph, trace, at.x(), at.y(), graph.Pixel2ValueX(at.x()),
-                                  graph.Pixel2ValueY(at.y()), index))
-                return;
-        }
+        if (routeToTraces(graph, at, MouseOverTrace))
+            return;
         emit MouseOverBox(&graph, at.x(), at.y(), graph.Pixel2ValueX(at.x()), graph.Pixel2ValueY(at.y()));
         return;
     }
@@ -291,22 +299,25 @@ void Figure::mouseReleaseEvent(QMouseEvent *event)
 
 void Figure::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint at = devicePixelOf(event->position());
-    if (event->buttons() != Qt::NoButton) {
-        if (mPressTaken)
+    guarded("move", [&] {
+        const QPoint at = devicePixelOf(event->position());
+        if (event->buttons() == Qt::NoButton) {
+            if (EnableMouseEvents)
+                mouseOver(at);
+        } else if (mPressTaken) {
             emit MouseDrag(at.x(), at.y());
-        return;
-    }
-    if (EnableMouseEvents)
-        guarded("move", [&] { mouseOver(at); });
+        }
+    });
 }
 
 // The second click of a double click is a press as well.
 void Figure::mouseDoubleClickEvent(QMouseEvent *event)
 {
     mousePressEvent(event);
-    const QPoint at = devicePixelOf(event->position());
-    emit DoubleClick(at.x(), at.y());
+    guarded("double click", [&] {
+        const QPoint at = devicePixelOf(event->position());
+        emit DoubleClick(at.x(), at.y());
+    });
 }
 
 void Figure::wheelEvent(QWheelEvent *event)

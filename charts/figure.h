@@ -3,7 +3,6 @@
 #include "charts/graph.h"
 #include "charts/graphowner.h"
 #include "charts/trace.h"
-#include "platform/colors.h"
 
 #include <QColor>
 #include <QWidget>
@@ -117,6 +116,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void setDefaults();
     void cleanup();
     void makeGraphs(qsizetype count);
     void setGraphLocations(int width, int height);
@@ -128,14 +128,15 @@ private:
     void mouseUp(QPoint at);
     void mouseOver(QPoint at);
     // Whether a handler ended the handling.
+    bool routeToTraces(::Graph &graph, QPoint at, const TraceHandler &onTrace);
     bool routeToGraph(::Graph &graph, QPoint at, const TraceHandler &onTrace, const BoxHandler &onBox,
                       const GraphHandler &onGraph);
 
     GraphList mGraphs;
     int mRows = 0;
     int mColumns = 0;
-    QColor mBackGroundColor = rgb(0xC0C0C0);
-    QColor mFrameColor = rgb(0x000000);
+    QColor mBackGroundColor;
+    QColor mFrameColor;
     // Until the first paint no display is known; one pixel per point keeps
     // drawing and hit testing usable meanwhile.
     double mScalingFactor = 1;
