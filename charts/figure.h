@@ -30,7 +30,8 @@ public:
 
     // Drops every graph and the colours set, then makes new empty graphs:
     // (lastRow + 1) x (lastColumn + 1) of them, or lastGraph + 1 in a grid
-    // as near to square as possible, or one.
+    // as near to square as possible, or one. Graphs handed out before are
+    // destroyed.
     void Initialize(int lastRow, int lastColumn);
     void Initialize(int lastGraph);
     void Initialize();

@@ -261,6 +261,16 @@ TEST_P(FigureMouseScale, ReportsPositionsInDevicePixels)
     EXPECT_EQ(reported, GetParam().devicePixels);
 }
 
+TEST(FigureMouseBeforeAPaint, TakesOnePixelPerPoint)
+{
+    Figure figure;
+    figure.resize(100, 100);
+    QPoint reported;
+    QObject::connect(&figure, &Figure::MouseDownFigure, [&](int x, int y) { reported = QPoint(x, y); });
+    QTest::mousePress(&figure, Qt::LeftButton, {}, QPoint(10, 7));
+    EXPECT_EQ(reported, QPoint(10, 7));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, FigureMouseScale, ::testing::Values(
     ScaleCase{2, {10, 7}, {20, 14}}, ScaleCase{1.5, {3, 3}, {4, 4}}, ScaleCase{1, {3, 3}, {3, 3}}));
 

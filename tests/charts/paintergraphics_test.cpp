@@ -1,4 +1,5 @@
 #include "charts/paintergraphics.h"
+#include "tests/controls/qtprinters.h"
 
 #include <QImage>
 #include <QPainter>
