@@ -90,7 +90,8 @@ public:
     BoxHandler BoxClick;
     GraphHandler GraphClick;
     TraceHandler MouseOverTrace;
-    // Its result, false without a handler, tells whether the wheel was used.
+    // Deltas as Qt reports the wheel's turn, in eighths of a degree. The
+    // result, false without a handler, tells whether the turn was used.
     std::function<bool(int x, int y, int deltaX, int deltaY)> MouseWheel;
 
 signals:
