@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,14 @@
 namespace {
 
 enum class Action { Press, Release, Move };
+
+// A move without a button, sent straight to the widget: QTest would move the
+// screen's cursor instead, which reaches whatever window lies under it.
+void hover(QWidget &widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &move);
+}
 enum class Where { OnTrace, OnLine, InBox, InGraphOutsideBox, OnSharedBorder, OutsideEveryGraph };
 
 // A 400 x 300 figure of three graphs in two rows, the fourth cell empty.
@@ -31,9 +40,6 @@ protected:
         QImage picture(figure.size(), QImage::Format_ARGB32);
         QPainter painter(&picture);
         figure.DrawToGraphics(painter, false);
-        // Moves without a button reach only a widget on the screen.
-        figure.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&figure));
     }
 
     Graph &graph0() { return *figure.Graph(0); }
@@ -147,10 +153,7 @@ TEST_P(MouseRouting, RaisesTheEventsInOrderUntilAHandlerEndsThem)
         QTest::mouseRelease(&figure, Qt::LeftButton, {}, at);
         break;
     case Action::Move:
-        // A move to where the mouse already is would not be delivered.
-        QTest::mouseMove(&figure, QPoint(399, 299));
-        log.clear();
-        QTest::mouseMove(&figure, at);
+        hover(figure, at);
         break;
     }
     // Figure-level events carry the point; replace it to keep the table short.
@@ -229,12 +232,10 @@ TEST(FigureMouseDisabled, PressesMovesAndReleasesAreIgnoredButDoubleClicksStillC
         log << "GraphClick";
         return false;
     };
-    holder.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
 
     QTest::mousePress(figure, Qt::LeftButton, {}, QPoint(50, 50));
     QTest::mouseRelease(figure, Qt::LeftButton, {}, QPoint(50, 50));
-    QTest::mouseMove(figure, QPoint(60, 60));
+    hover(*figure, QPoint(60, 60));
     EXPECT_EQ(holder.presses, 1);
     EXPECT_TRUE(log.isEmpty()) << log.join(',').toStdString();
     QTest::mouseDClick(figure, Qt::LeftButton, {}, QPoint(50, 50));
