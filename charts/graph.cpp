@@ -1,6 +1,7 @@
 #include "charts/graph.h"
 
 #include "charts/chartcolors.h"
+#include "charts/graphdrawing.h"
 #include "charts/graphowner.h"
 #include "charts/legend.h"
 #include "charts/textlabel.h"
@@ -286,4 +287,9 @@ void Graph::setShowLegend(bool show)
 double Graph::ScalingFactor() const
 {
     return mFigure->ScalingFactor();
+}
+
+void Graph::Draw(Graphics &g)
+{
+    GraphDrawing(*this, g).draw();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class GraphOwner;
+class Graphics;
 class Legend;
 class TextLabel;
 class Trace;
@@ -144,6 +145,10 @@ public:
 
     // The owner's device pixels per point, read anew at every use.
     double ScalingFactor() const;
+
+    // Works out the margins and BoxDimensions afresh, then draws the whole
+    // graph: its frame, grid, ticks and texts, then traces, legend and labels.
+    void Draw(Graphics &g);
 
     bool Grid = true;
     bool Box = true;

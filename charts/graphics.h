@@ -7,7 +7,8 @@
 // The drawing surface of the charts, in device pixels. The pen hangs right of
 // and below the points it is drawn through, so a stroke of width w covers the
 // w pixels from its coordinate on; the charts shift by half the pen where they
-// want a stroke centred. Fills cover exactly the given area.
+// want a stroke centred. Fills cover exactly the given area; a rectangle of
+// no width or height draws nothing.
 class Graphics
 {
 public:
@@ -31,8 +32,16 @@ public:
     virtual void setTextSize(double size) = 0;
     virtual double textAscent() const = 0;
     virtual double stringWidth(const QString &text) const = 0;
+    // Height of the text's lines when they wrap at wrapWidth.
+    virtual double textHeight(const QString &text, double wrapWidth) const = 0;
     // Draws text with its baseline starting at (x, y).
     virtual void drawString(const QString &text, double x, double y) = 0;
+    // As drawString, shortened to maxWidth rather than wrapped when too wide.
+    virtual void drawCondensedString(const QString &text, double x, double y, double maxWidth) = 0;
+    // Draws text turned by radians about (x, y), clockwise on the screen for
+    // a positive angle; the baseline runs through (x, y) and the text is
+    // centred there along its direction.
+    virtual void drawRotatedString(const QString &text, double x, double y, double radians) = 0;
 
 protected:
     Graphics() = default;

@@ -5,6 +5,7 @@
 #include <QColor>
 
 class Graph;
+class Graphics;
 
 // The key box of a graph: where in the plot box it sits and how it looks.
 class Legend
@@ -20,6 +21,11 @@ public:
     void setLocation(int location);
 
     double ScalingFactor() const;
+
+    // One row per visible trace, its name right-aligned beside a sample of
+    // its line and marker, in a box inside the plot box of the last draw.
+    // Rows that do not fit end in "...".
+    void Draw(Graphics &g) const;
 
     int TextSize = 11; // points
     bool Visible = false;

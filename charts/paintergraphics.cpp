@@ -1,7 +1,7 @@
 #include "charts/paintergraphics.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -55,6 +55,8 @@ void PainterGraphics::drawLine(int x1, int y1, int x2, int y2)
 
 void PainterGraphics::drawRect(int x, int y, int width, int height)
 {
+    if (width <= 0 || height <= 0)
+        return;
     useStroke();
     const double d = strokeOffset();
     m_painter.drawRect(QRectF(x + d, y + d, width - 2 * d, height - 2 * d));
@@ -62,6 +64,9 @@ void PainterGraphics::drawRect(int x, int y, int width, int height)
 
 void PainterGraphics::fillRect(int x, int y, int width, int height)
 {
+    // QPainter would turn a negative size round and paint beside the area.
+    if (width <= 0 || height <= 0)
+        return;
     m_painter.fillRect(QRect(x, y, width, height), m_color);
 }
 
@@ -101,14 +106,25 @@ void PainterGraphics::setTextSize(double size)
     m_font.setPixelSize(std::max(1, qRound(size)));
 }
 
+QFontMetricsF PainterGraphics::metrics() const
+{
+    return QFontMetricsF(m_font, m_painter.device());
+}
+
 double PainterGraphics::textAscent() const
 {
-    return QFontMetricsF(m_font, m_painter.device()).ascent();
+    return metrics().ascent();
 }
 
 double PainterGraphics::stringWidth(const QString &text) const
 {
-    return QFontMetricsF(m_font, m_painter.device()).horizontalAdvance(text);
+    return metrics().horizontalAdvance(text);
+}
+
+double PainterGraphics::textHeight(const QString &text, double wrapWidth) const
+{
+    constexpr double Unbounded = 1e6;
+    return metrics().boundingRect(QRectF(0, 0, wrapWidth, Unbounded), Qt::TextWordWrap, text).height();
 }
 
 void PainterGraphics::drawString(const QString &text, double x, double y)
@@ -116,4 +132,18 @@ void PainterGraphics::drawString(const QString &text, double x, double y)
     m_painter.setFont(m_font);
     m_painter.setPen(m_color);
     m_painter.drawText(QPointF(x, y), text);
+}
+
+void PainterGraphics::drawCondensedString(const QString &text, double x, double y, double maxWidth)
+{
+    drawString(metrics().elidedText(text, Qt::ElideRight, maxWidth), x, y);
+}
+
+void PainterGraphics::drawRotatedString(const QString &text, double x, double y, double radians)
+{
+    m_painter.save();
+    m_painter.translate(x, y);
+    m_painter.rotate(qRadiansToDegrees(radians));
+    drawString(text, -stringWidth(text) / 2, 0);
+    m_painter.restore();
 }

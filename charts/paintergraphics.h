@@ -3,6 +3,7 @@
 #include "charts/graphics.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPen>
 
 class QPainter;
@@ -29,7 +30,10 @@ public:
     void setTextSize(double size) override;
     double textAscent() const override;
     double stringWidth(const QString &text) const override;
+    double textHeight(const QString &text, double wrapWidth) const override;
     void drawString(const QString &text, double x, double y) override;
+    void drawCondensedString(const QString &text, double x, double y, double maxWidth) override;
+    void drawRotatedString(const QString &text, double x, double y, double radians) override;
 
 private:
     // QPainter centres a stroke on its path; this is how far to move the
@@ -37,6 +41,7 @@ private:
     double strokeOffset() const;
     void useStroke();
     void useFill();
+    QFontMetricsF metrics() const;
 
     QPainter &m_painter;
     QColor m_color = Qt::black;

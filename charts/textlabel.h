@@ -6,6 +6,7 @@
 #include <QString>
 
 class Graph;
+class Graphics;
 
 // A line of text anchored at a point in the graph's data coordinates.
 class TextLabel
@@ -18,6 +19,10 @@ public:
     TextLabel(Graph &graph, const QString &text, double x, double y);
 
     double ScalingFactor() const;
+
+    // Placed by the graph's mapping of (x, y) at every draw, so the label
+    // follows its data point; it is not clipped to the plot box.
+    void Draw(Graphics &g) const;
 
     int TextSize = 12; // points
     bool Visible = true;

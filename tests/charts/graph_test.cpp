@@ -4,6 +4,7 @@
 #include "charts/textlabel.h"
 #include "charts/trace.h"
 #include "fakefigure.h"
+#include "tests/controls/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "charts/paintergraphics.h"
+#include "tests/controls/qtprinters.h"
 
 #include <QImage>
 #include <QPainter>
@@ -71,6 +72,76 @@ TEST_F(PainterGraphicsTest, RectanglesFillAndFrameTheirArea)
     EXPECT_FALSE(isInk(12, 12));
 }
 
+TEST_F(PainterGraphicsTest, RectanglesWithoutAreaDrawNothing)
+{
+    {
+        QPainter painter(&image);
+        PainterGraphics g(painter);
+        g.setForeColor(Qt::black);
+        g.fillRect(20, 20, -5, 3);
+        g.fillRect(20, 20, 3, 0);
+        g.drawRect(30, 30, 4, -4);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_FALSE(isInk(x, y)) << x << "," << y;
+    }
+}
+
+TEST_F(PainterGraphicsTest, CondensedTextIsShortenedToItsWidth)
+{
+    QImage wide(400, 40, QImage::Format_ARGB32);
+    const auto inkColumns = [&](auto draw) {
+        wide.fill(Qt::white);
+        {
+            QPainter painter(&wide);
+            PainterGraphics g(painter);
+            g.setForeColor(Qt::black);
+            g.setTextSize(20);
+            draw(g);
+        }
+        int last = -1;
+        for (int x = 0; x < wide.width(); ++x) {
+            for (int y = 0; y < wide.height(); ++y) {
+                if (wide.pixelColor(x, y) != QColor(Qt::white))
+                    last = x;
+            }
+        }
+        return last;
+    };
+    const QString text = QStringLiteral("a rather long legend entry");
+    const int full = inkColumns([&](Graphics &g) { g.drawString(text, 0, 30); });
+    const int condensed = inkColumns([&](Graphics &g) { g.drawCondensedString(text, 0, 30, 100); });
+    EXPECT_GT(full, 150);
+    EXPECT_GT(condensed, 50);
+    EXPECT_LE(condensed, 100);
+}
+
+// Turned a quarter back, the text reads upwards centred on its anchor, its
+// glyphs left of the baseline.
+TEST_F(PainterGraphicsTest, RotatedTextTurnsAboutItsAnchor)
+{
+    QImage tall(40, 200, QImage::Format_ARGB32);
+    tall.fill(Qt::white);
+    {
+        QPainter painter(&tall);
+        PainterGraphics g(painter);
+        g.setForeColor(Qt::black);
+        g.setTextSize(16);
+        g.drawRotatedString(QStringLiteral("HHHHHHHH"), 30, 100, -1.5707963268);
+    }
+    QRect ink;
+    for (int y = 0; y < tall.height(); ++y) {
+        for (int x = 0; x < tall.width(); ++x) {
+            if (tall.pixelColor(x, y) != QColor(Qt::white))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_GT(ink.height(), 3 * ink.width());
+    EXPECT_LE(ink.right(), 30);
+    EXPECT_NEAR(ink.center().y(), 100, 3);
+}
+
 TEST_F(PainterGraphicsTest, MeasuresTextAtItsSize)
 {
     QPainter painter(&image);
@@ -80,6 +151,8 @@ TEST_F(PainterGraphicsTest, MeasuresTextAtItsSize)
     g.setTextSize(20);
     EXPECT_GT(g.stringWidth(QStringLiteral("Gg")), small);
     EXPECT_GT(g.textAscent(), 0);
+    EXPECT_GE(g.textHeight(QStringLiteral("Gg"), 1000), g.textAscent());
+    EXPECT_GT(g.textHeight(QStringLiteral("Gg\nGg"), 1000), 1.5 * g.textHeight(QStringLiteral("Gg"), 1000));
 }
 
 } // namespace

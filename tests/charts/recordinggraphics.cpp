@@ -87,3 +87,18 @@ void RecordingGraphics::drawString(const QString &text, double x, double y)
 {
     calls.append(QStringLiteral("drawString(%1,%2,%3)").arg(text).arg(x).arg(y));
 }
+
+double RecordingGraphics::textHeight(const QString &text, double) const
+{
+    return 1.25 * m_textSize * (text.count(u'\n') + 1);
+}
+
+void RecordingGraphics::drawCondensedString(const QString &text, double x, double y, double maxWidth)
+{
+    calls.append(QStringLiteral("drawCondensedString(%1,%2,%3,%4)").arg(text).arg(x).arg(y).arg(maxWidth));
+}
+
+void RecordingGraphics::drawRotatedString(const QString &text, double x, double y, double radians)
+{
+    calls.append(QStringLiteral("drawRotatedString(%1,%2,%3,%4)").arg(text).arg(x).arg(y).arg(radians, 0, 'g', 12));
+}

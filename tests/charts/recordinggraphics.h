@@ -1,12 +1,14 @@
 #pragma once
 
 #include "charts/graphics.h"
+#include "tests/controls/qtprinters.h"
 
 #include <QStringList>
 
 // Graphics that records each call as text, "drawLine(1,2,3,4)", so tests
 // check geometry as calls rather than pixels. Text is measured as half the
-// text size per character, with an ascent of 0.8 of the size.
+// text size per character, with an ascent of 0.8 of the size and lines of
+// 1.25 times the size, one per line break, never wrapped.
 class RecordingGraphics final : public Graphics
 {
 public:
@@ -31,7 +33,10 @@ public:
     void setTextSize(double size) override;
     double textAscent() const override { return 0.8 * m_textSize; }
     double stringWidth(const QString &text) const override { return 0.5 * m_textSize * text.size(); }
+    double textHeight(const QString &text, double wrapWidth) const override;
     void drawString(const QString &text, double x, double y) override;
+    void drawCondensedString(const QString &text, double x, double y, double maxWidth) override;
+    void drawRotatedString(const QString &text, double x, double y, double radians) override;
 
 private:
     void record(const QString &name, const QList<double> &arguments);

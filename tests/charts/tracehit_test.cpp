@@ -1,6 +1,7 @@
 #include "charts/graph.h"
 #include "charts/trace.h"
 #include "fakefigure.h"
+#include "tests/controls/qtprinters.h"
 
 #include <gtest/gtest.h>
 
