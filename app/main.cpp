@@ -4,9 +4,7 @@
 #include "platform/qtprocesses.h"
 #include "platform/services.h"
 #include "platform/systemvolumes.h"
-#include "windows/mainwindow.h"
-
-#include <QTimer>
+#include "windows/startup.h"
 
 int main(int argc, char *argv[])
 {
@@ -16,13 +14,7 @@ int main(int argc, char *argv[])
     Services::setProcesses(std::make_unique<QtProcesses>());
     Services::setVolumes(std::make_unique<SystemVolumes>());
 
-    MainWindow::instance()->show();
-
-    // The launch document takes the same road as File > Open, once the
-    // event loop runs and the window is up.
-    const QString document = app.launchDocument();
-    if (!document.isEmpty())
-        QTimer::singleShot(0, &app, [document] { App::OpenDocument(document); });
+    StartUp(app.launchDocument());
 
     const int exitCode = app.exec();
     Services::reset();

@@ -1,0 +1,277 @@
+#include "windows/mainwindow.h"
+
+#include "app/app.h"
+#include "app/menupictures.h"
+#include "app/tvqfiletypes.h"
+#include "grid/customlistbox.h"
+#include "platform/services.h"
+#include "session/globals.h"
+#include "session/tvqsession.h"
+#include "tests/fakes/fakedialogs.h"
+#include "tests/fakes/fakeprocesses.h"
+#include "tests/fakes/fakevolumes.h"
+#include "windows/startup.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A session file whose segment i lasts (i + 1) seconds at a beat of i Hz.
+QByteArray sessionBytes(int segments, quint16 version, quint16 colorMode)
+{
+    const int recordWords = version == 2 ? 12 : 7;
+    QByteArray bytes((6 + segments * recordWords) * 2, '\0');
+    auto word = [&bytes](int index, quint16 value) {
+        bytes[2 * index] = char(value & 0xFF);
+        bytes[2 * index + 1] = char(value >> 8);
+    };
+    const quint16 header[] = {quint16(segments), 7, 0, version, colorMode, 0};
+    for (int i = 0; i < 6; ++i)
+        word(i, header[i]);
+    for (int i = 0; i < segments; ++i) {
+        word(6 + i * recordWords, quint16(i == 0 ? 0 : (i + 1) * 100));
+        word(6 + i * recordWords + 1, quint16(i * 100));
+    }
+    return bytes;
+}
+
+class MainWindowEditingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TVQFIleTypes::Initialize();
+        auto fakeDialogs = std::make_unique<FakeDialogs>();
+        dialogs = fakeDialogs.get();
+        Services::setDialogs(std::move(fakeDialogs));
+        Services::setProcesses(std::make_unique<FakeProcesses>());
+        Services::setVolumes(std::make_unique<FakeVolumes>());
+    }
+    void TearDown() override
+    {
+        if (MainWindow::exists()) {
+            MainWindow::instance()->setContentsChanged(false);
+            delete MainWindow::instance();
+        }
+        Globals::reset();
+        clearMenuPictures();
+        Services::reset();
+    }
+
+    QString writeSession(const QByteArray &bytes, const QString &name = QStringLiteral("Test.tvq"))
+    {
+        const QString path = QDir(folder.path()).filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+
+    // Starts the editor on a session of that shape and waits until it shows.
+    MainWindow *start(int segments, quint16 version = 2, quint16 colorMode = 2)
+    {
+        StartUp(writeSession(sessionBytes(segments, version, colorMode)));
+        MainWindow *window = MainWindow::instance();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        [&] { QTRY_VERIFY(Globals::CurSession != nullptr); }();
+        return window;
+    }
+
+    CustomListBox *grid() { return MainWindow::instance()->SessionTable(); }
+    std::size_t undoSteps() const { return tvqSession::UndoBuffer.size(); }
+
+    QTemporaryDir folder;
+    FakeDialogs *dialogs = nullptr;
+};
+
+TEST_F(MainWindowEditingTest, StartedWithAPathTheWindowShowsThatSession)
+{
+    MainWindow *window = start(4);
+    EXPECT_EQ(Globals::CurSession->FilePath(), QDir(folder.path()).filePath(QStringLiteral("Test.tvq")));
+    EXPECT_EQ(grid()->ListCount(), 4);
+    EXPECT_EQ(grid()->ColumnCount(), 21);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavani Basic Session Editor - Test.tvq"));
+    EXPECT_EQ(window->CCMPopup()->count(), 4);
+    EXPECT_EQ(window->GCSPopup()->count(), 17);
+    EXPECT_TRUE(window->TVQVerPopup()->isEnabled());
+    EXPECT_EQ(window->TVQVerPopup()->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(window->CCMPopup()->currentText(), QStringLiteral("ColorSet per Segment"));
+    EXPECT_TRUE(window->AddButton()->isEnabled());
+    EXPECT_EQ(undoSteps(), 0u);
+}
+
+TEST_F(MainWindowEditingTest, StartedWithoutAPathThereIsNoSession)
+{
+    StartUp(QString());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWindow::instance()));
+    QTest::qWait(0);
+    EXPECT_EQ(Globals::CurSession, nullptr);
+    EXPECT_EQ(grid()->ListCount(), 0);
+    EXPECT_FALSE(MainWindow::instance()->menuItem(QStringLiteral("FileSave"))->isEnabled());
+}
+
+TEST_F(MainWindowEditingTest, AFileThatCannotBeASessionIsRefusedByName)
+{
+    start(2);
+    const std::shared_ptr<tvqSession> before = Globals::CurSession;
+    App::OpenDocument(writeSession(QByteArray(5, '\1'), QStringLiteral("Short.tvq")));
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().first().contains(QStringLiteral("Short.tvq")));
+    EXPECT_EQ(Globals::CurSession, before);
+}
+
+TEST_F(MainWindowEditingTest, AddCopiesTheLastRowAsOneUndoStep)
+{
+    MainWindow *window = start(3);
+    const QString lastTime = grid()->Cell(2, grid()->FindColByField(0));
+    QTest::mouseClick(window->AddButton(), Qt::LeftButton);
+    EXPECT_EQ(grid()->ListCount(), 4);
+    EXPECT_EQ(grid()->Cell(3, 0), QStringLiteral("3"));
+    EXPECT_EQ(grid()->Cell(3, grid()->FindColByField(0)), lastTime);
+    EXPECT_EQ(grid()->ListIndex(), 3);
+    EXPECT_EQ(undoSteps(), 1u);
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" *")));
+    window->_EditUndo_Action();
+    EXPECT_EQ(grid()->ListCount(), 3);
+}
+
+TEST_F(MainWindowEditingTest, DeleteRemovesEverySelectedRowInOneStep)
+{
+    MainWindow *window = start(5);
+    grid()->setSelected(1, true);
+    grid()->setSelected(3, true);
+    EXPECT_TRUE(window->ClearButton()->isEnabled());
+    window->_EditClear_Action();
+    EXPECT_EQ(grid()->ListCount(), 3);
+    const int beat = grid()->FindColByField(1);
+    EXPECT_EQ(grid()->Cell(1, beat), QStringLiteral("2.00"));
+    EXPECT_EQ(grid()->Cell(2, beat), QStringLiteral("4.00"));
+    EXPECT_EQ(grid()->SelCount(), 0);
+    EXPECT_EQ(undoSteps(), 1u);
+    window->_EditUndo_Action();
+    EXPECT_EQ(grid()->ListCount(), 5);
+}
+
+TEST_F(MainWindowEditingTest, SplitHalvesEachSelectedSegmentAndSelectsTheHalves)
+{
+    MainWindow *window = start(10);
+    grid()->setSelected(3, true);
+    grid()->setSelected(5, true);
+    QTest::mouseClick(window->SplitButton(), Qt::LeftButton);
+    EXPECT_EQ(grid()->ListCount(), 12);
+    QList<int> selected;
+    for (int row = 0; row < grid()->ListCount(); ++row) {
+        if (grid()->Selected(row))
+            selected << row;
+    }
+    EXPECT_EQ(selected, (QList<int>{3, 4, 6, 7}));
+    const int time = grid()->FindColByField(0);
+    EXPECT_EQ(grid()->Cell(3, time), QStringLiteral("2.00")); // 4 s split in two
+    EXPECT_EQ(grid()->Cell(4, time), QStringLiteral("2.00"));
+    EXPECT_EQ(undoSteps(), 1u);
+    window->_EditUndo_Action();
+    EXPECT_EQ(grid()->ListCount(), 10);
+}
+
+TEST_F(MainWindowEditingTest, PasteWritesLinesFromTheCurrentRowDown)
+{
+    MainWindow *window = start(4);
+    const QString row1 = grid()->Cell(1, -1);
+    QGuiApplication::clipboard()->setText(row1 + u'\r' + row1);
+    grid()->setListIndex(2);
+    EXPECT_TRUE(window->_EditPaste_Action());
+    const int beat = grid()->FindColByField(1);
+    EXPECT_EQ(grid()->Cell(2, beat), QStringLiteral("1.00"));
+    EXPECT_EQ(grid()->Cell(3, beat), QStringLiteral("1.00"));
+    EXPECT_EQ(grid()->Cell(0, grid()->FindColByField(0)), QStringLiteral("0.00"));
+    EXPECT_EQ(grid()->ListCount(), 4);
+    EXPECT_EQ(undoSteps(), 1u);
+}
+
+TEST_F(MainWindowEditingTest, PasteWithoutACurrentRowIsNotHandled)
+{
+    MainWindow *window = start(2);
+    grid()->setListIndex(-1);
+    EXPECT_FALSE(window->_EditPaste_Action());
+    EXPECT_EQ(undoSteps(), 0u);
+}
+
+TEST_F(MainWindowEditingTest, PasteIsEnabledForMoreThanEightCharactersAndASelectedRow)
+{
+    MainWindow *window = start(2);
+    QAction *paste = window->menuItem(QStringLiteral("EditPaste"));
+    grid()->setListIndex(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("12345678"));
+    window->EnableItems();
+    EXPECT_FALSE(paste->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("123456789"));
+    window->EnableItems();
+    EXPECT_TRUE(paste->isEnabled());
+}
+
+TEST_F(MainWindowEditingTest, APopupRebuildsOnlyWhenItDiffersFromTheHeader)
+{
+    MainWindow *window = start(3);
+    window->CCMPopup()->setCurrentIndex(2); // what the header holds
+    EXPECT_EQ(undoSteps(), 0u);
+    window->CCMPopup()->setCurrentIndex(3);
+    EXPECT_EQ(undoSteps(), 1u);
+    EXPECT_EQ(Globals::CurSession->Header().Value(4), 3);
+    window->TVQVerPopup()->setCurrentIndex(0);
+    EXPECT_EQ(undoSteps(), 2u);
+    EXPECT_EQ(grid()->ColumnCount(), 11);
+    EXPECT_FALSE(window->CCMPopup()->isVisibleTo(window));
+}
+
+struct ColorModeCase
+{
+    quint16 mode;
+    bool colorSet;
+    bool rgb;
+    bool globalSet;
+};
+
+TEST_F(MainWindowEditingTest, ColourColumnsAndPopupsFollowTheColourMode)
+{
+    const ColorModeCase cases[] = {
+        {0, false, false, false},
+        {1, false, false, true},
+        {2, true, false, false},
+        {3, false, true, false},
+    };
+    for (const ColorModeCase &c : cases) {
+        SCOPED_TRACE(c.mode);
+        MainWindow *window = start(2, 2, c.mode);
+        EXPECT_EQ(grid()->WidthActual(grid()->FindColByField(16)) > 0, c.colorSet);
+        for (int field : {17, 18, 19})
+            EXPECT_EQ(grid()->WidthActual(grid()->FindColByField(field)) > 0, c.rgb);
+        EXPECT_EQ(window->GCSPopup()->isVisibleTo(window), c.globalSet);
+        EXPECT_EQ(window->GCSLabel()->isVisibleTo(window), c.globalSet);
+        EXPECT_TRUE(window->CCMPopup()->isVisibleTo(window));
+        delete window;
+        Globals::reset();
+    }
+}
+
+TEST_F(MainWindowEditingTest, AVersionOneSessionHidesTheColourControls)
+{
+    MainWindow *window = start(2, 1, 0);
+    EXPECT_EQ(grid()->ColumnCount(), 11);
+    EXPECT_EQ(window->TVQVerPopup()->currentText(), QStringLiteral("1"));
+    EXPECT_FALSE(window->CCMPopup()->isVisibleTo(window));
+    EXPECT_FALSE(window->CCMLabel()->isVisibleTo(window));
+    EXPECT_FALSE(window->GCSPopup()->isVisibleTo(window));
+}
+
+} // namespace
