@@ -18,6 +18,7 @@
 #include "platform/services.h"
 #include "session/globals.h"
 #include "session/tvqsession.h"
+#include "windows/scalesegtime.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -230,6 +231,8 @@ void MainWindow::createHeaderControls()
     for (QWidget *header : {static_cast<QWidget *>(globalColorSet), static_cast<QWidget *>(colorMode),
                             static_cast<QWidget *>(version), static_cast<QWidget *>(length)})
         header->setEnabled(false);
+    // Every step of the session length rescales the segment times.
+    connect(length, &TimeControl::stepped, this, [this, length] { ScaleSegTime(length->Time(), *SessionTable()); });
 }
 
 void MainWindow::createButtons()

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QtGlobal>
+
+class CustomListBox;
+
+// Stretches every segment time of the current session so that the session
+// lasts length seconds, through the grid's Time column, and rebuilds the
+// session once, so one undo takes back the whole rescale. A segment whose
+// scaled time would not fit its field keeps its time and is left selected;
+// every other row ends deselected. A session shorter than one second, or a
+// grid without a Time column, is left as it is.
+void ScaleSegTime(quint16 length, CustomListBox &grid);
