@@ -4,6 +4,7 @@
 #include "app/mainmenubar.h"
 #include "app/menupictures.h"
 #include "app/tvqfiletypes.h"
+#include "charts/figure.h"
 #include "controls/timecontrol.h"
 #include "controls/updownarrows.h"
 #include "device/browserwindow.h"
@@ -19,6 +20,7 @@
 #include "session/globals.h"
 #include "session/tvqsession.h"
 #include "windows/scalesegtime.h"
+#include "windows/sessioncharts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -184,10 +186,21 @@ void MainWindow::CreateControls()
     // Each view fills its page of the panel.
     auto *grid = new CustomListBox;
     grid->setAccessibleName(QStringLiteral("Session Table"));
-    auto *tablePage = new QVBoxLayout(panel->widget(0));
-    tablePage->setContentsMargins(0, 0, 0, 0);
-    tablePage->addWidget(grid);
+    auto *segmentChart = new Figure;
+    segmentChart->setObjectName(QStringLiteral("SegmentChart"));
+    segmentChart->setAccessibleName(QStringLiteral("Segment Chart"));
+    auto *sessionChart = new Figure;
+    sessionChart->setObjectName(QStringLiteral("SessionChart"));
+    sessionChart->setAccessibleName(QStringLiteral("Session Chart"));
+    int pageIndex = 0;
+    for (QWidget *view : {static_cast<QWidget *>(grid), static_cast<QWidget *>(segmentChart),
+                          static_cast<QWidget *>(sessionChart)}) {
+        auto *page = new QVBoxLayout(panel->widget(pageIndex++));
+        page->setContentsMargins(0, 0, 0, 0);
+        page->addWidget(view);
+    }
     connect(grid, &CustomListBox::Change, this, &MainWindow::EnableItems);
+    connect(panel, &QTabWidget::currentChanged, this, &MainWindow::MainPanel_Change);
 
     createHeaderControls();
     createButtons();
@@ -277,6 +290,8 @@ void MainWindow::createTextSizeControls()
 QLabel *MainWindow::VersionLabel() const { return control<QLabel>("VersionLabel"); }
 QTabWidget *MainWindow::MainPanel() const { return control<QTabWidget>("MainPanel"); }
 CustomListBox *MainWindow::SessionTable() const { return control<CustomListBox>("SessionTable"); }
+Figure *MainWindow::SegmentChart() const { return control<Figure>("SegmentChart"); }
+Figure *MainWindow::SessionChart() const { return control<Figure>("SessionChart"); }
 QComboBox *MainWindow::GCSPopup() const { return control<QComboBox>("GCSPopup"); }
 QComboBox *MainWindow::CCMPopup() const { return control<QComboBox>("CCMPopup"); }
 QLabel *MainWindow::CCMLabel() const { return control<QLabel>("CCMLabel"); }
@@ -411,6 +426,17 @@ void MainWindow::Initialize()
     }
     SessTime()->setEnabled(true);
     Update();
+    UpdateChart();
+}
+
+void MainWindow::UpdateChart()
+{
+    SessionCharts(*SegmentChart(), *SessionChart()).plot(Globals::CurSession.get());
+}
+
+void MainWindow::MainPanel_Change()
+{
+    UpdateChart();
 }
 
 void MainWindow::Update()

@@ -6,6 +6,7 @@
 
 class AnchorLayout;
 class CustomListBox;
+class Figure;
 class DeviceWatch;
 class QAction;
 class QComboBox;
@@ -34,6 +35,8 @@ public:
     QLabel *VersionLabel() const;
     QTabWidget *MainPanel() const;
     CustomListBox *SessionTable() const;
+    Figure *SegmentChart() const;
+    Figure *SessionChart() const;
     QComboBox *GCSPopup() const;
     QComboBox *CCMPopup() const;
     QLabel *CCMLabel() const;
@@ -69,6 +72,7 @@ public:
     void quit() override;
 
     void Update();
+    void UpdateChart();
     void ClearRows();
     void AddRows();
     void EnableItems();
@@ -112,6 +116,7 @@ private:
     void Event_ContentsChanged();
     bool Event_CancelClose();
 
+    void MainPanel_Change();
     void GCSPopup_Change();
     void CCMPopup_Change();
     void TVQVerPopup_Change();
