@@ -3,6 +3,9 @@
 #include "app/app.h"
 #include "app/menupictures.h"
 #include "app/tvqfiletypes.h"
+#include "charts/figure.h"
+#include "charts/graph.h"
+#include "charts/trace.h"
 #include "grid/customlistbox.h"
 #include "platform/services.h"
 #include "session/globals.h"
@@ -20,6 +23,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -109,6 +113,20 @@ TEST_F(MainWindowEditingTest, StartedWithAPathTheWindowShowsThatSession)
     EXPECT_EQ(window->CCMPopup()->currentText(), QStringLiteral("ColorSet per Segment"));
     EXPECT_TRUE(window->AddButton()->isEnabled());
     EXPECT_EQ(undoSteps(), 0u);
+}
+
+TEST_F(MainWindowEditingTest, ChartsArePlottedOnLoadingAndReplottedOnEveryTabChange)
+{
+    MainWindow *window = start(4);
+    auto beats = [](Figure *figure) { return figure->Graph(qsizetype(0))->Traces().front()->y; };
+    EXPECT_EQ(beats(window->SegmentChart()), (QList<double>{0, 1, 2, 3}));
+    EXPECT_EQ(beats(window->SessionChart()), (QList<double>{0, 1, 2, 3}));
+
+    grid()->setCell(1, grid()->FindColByField(1), u"7.00");
+    tvqSession::Update(*grid());
+    EXPECT_EQ(beats(window->SegmentChart()), (QList<double>{0, 1, 2, 3})); // edits do not replot
+    window->MainPanel()->setCurrentIndex(1);
+    EXPECT_EQ(beats(window->SegmentChart()), (QList<double>{0, 7, 2, 3}));
 }
 
 TEST_F(MainWindowEditingTest, StartedWithoutAPathThereIsNoSession)
