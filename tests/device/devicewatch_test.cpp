@@ -3,8 +3,7 @@
 #include "device/globals.h"
 #include "platform/services.h"
 #include "tests/device/driveanswers.h"
-#include "tests/fakes/fakeprocesses.h"
-#include "tests/fakes/fakevolumes.h"
+#include "tests/fakes/fakeservices.h"
 
 #include <QSignalSpy>
 #include <QThread>
@@ -18,20 +17,10 @@ class DeviceWatchTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto volumes = std::make_unique<FakeVolumes>();
-        auto processes = std::make_unique<FakeProcesses>();
-        m_volumes = volumes.get();
-        m_processes = processes.get();
-        Services::setVolumes(std::move(volumes));
-        Services::setProcesses(std::move(processes));
         m_volumes->volumes = {m_root};
         m_processes->results[DriveTypeQuery::forVolume(m_stick).program()] = RemovableDisk.result();
     }
-    void TearDown() override
-    {
-        Services::reset();
-        Globals::resetDeviceLists();
-    }
+    void TearDown() override { Globals::resetDeviceLists(); }
 
     // Runs one pass to its end, as the main window's timer would start it.
     void runPass(DeviceWatch &watch)
@@ -44,8 +33,9 @@ protected:
 
     const Volume m_root = volumeAt(QStringLiteral("/"));
     const Volume m_stick = volumeAt(QStringLiteral("/media/stick"), QStringLiteral("TAVANI"), QStringLiteral("/dev/sdb1"));
-    FakeVolumes *m_volumes = nullptr;
-    FakeProcesses *m_processes = nullptr;
+    FakeServices m_services;
+    FakeVolumes *m_volumes = &m_services.volumes;
+    FakeProcesses *m_processes = &m_services.processes;
     DeviceWatch m_watch;
 };
 

@@ -2,8 +2,7 @@
 #include "device/globals.h"
 #include "platform/services.h"
 #include "tests/device/driveanswers.h"
-#include "tests/fakes/fakeprocesses.h"
-#include "tests/fakes/fakevolumes.h"
+#include "tests/fakes/fakeservices.h"
 #include "tests/fakes/logcapture.h"
 
 #include <QDir>
@@ -17,17 +16,10 @@ class IsVolTavani : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto volumes = std::make_unique<FakeVolumes>();
-        auto processes = std::make_unique<FakeProcesses>();
-        m_volumes = volumes.get();
-        m_processes = processes.get();
-        Services::setVolumes(std::move(volumes));
-        Services::setProcesses(std::move(processes));
         m_volumes->volumes = {volumeAt(QStringLiteral("/")),
                               volumeAt(QStringLiteral("/media/stick"), QStringLiteral("TAVANI"),
                                        QStringLiteral("/dev/sdb1"))};
     }
-    void TearDown() override { Services::reset(); }
 
     Volume stick() const { return m_volumes->volumes.at(1); }
     void answer(const Processes::Result &result)
@@ -43,8 +35,9 @@ protected:
         return QStringLiteral("Checking Volume #1: ") + QDir::toNativeSeparators(stick().rootPath);
     }
 
-    FakeVolumes *m_volumes = nullptr;
-    FakeProcesses *m_processes = nullptr;
+    FakeServices m_services;
+    FakeVolumes *m_volumes = &m_services.volumes;
+    FakeProcesses *m_processes = &m_services.processes;
 };
 
 TEST_F(IsVolTavani, AcceptsARemovableDiskAndLogsCommandVolumeAndKeyInOrder)

@@ -1,10 +1,5 @@
-#include "windows/mainwindow.h"
-
-#include "app/menupictures.h"
 #include "controls/updownarrows.h"
-#include "platform/services.h"
-#include "tests/fakes/fakeprocesses.h"
-#include "tests/fakes/fakevolumes.h"
+#include "tests/windows/mainwindowfixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,21 +14,13 @@
 
 namespace {
 
-class MainWindowTest : public ::testing::Test
+class MainWindowTest : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
         QApplication::setApplicationVersion(QStringLiteral("3.2.0"));
-        Services::setVolumes(std::make_unique<FakeVolumes>());
-        Services::setProcesses(std::make_unique<FakeProcesses>());
         window = MainWindow::instance();
-    }
-    void TearDown() override
-    {
-        delete window;
-        clearMenuPictures();
-        Services::reset();
     }
 
     void open()

@@ -1,18 +1,10 @@
-#include "windows/mainwindow.h"
-
 #include "app/app.h"
-#include "app/menupictures.h"
-#include "app/tvqfiletypes.h"
 #include "charts/figure.h"
 #include "charts/graph.h"
 #include "charts/trace.h"
 #include "grid/customlistbox.h"
-#include "platform/services.h"
-#include "session/globals.h"
 #include "session/tvqsession.h"
-#include "tests/fakes/fakedialogs.h"
-#include "tests/fakes/fakeprocesses.h"
-#include "tests/fakes/fakevolumes.h"
+#include "tests/windows/mainwindowfixture.h"
 #include "windows/startup.h"
 
 #include <QAction>
@@ -50,28 +42,9 @@ QByteArray sessionBytes(int segments, quint16 version, quint16 colorMode)
     return bytes;
 }
 
-class MainWindowEditingTest : public ::testing::Test
+class MainWindowEditingTest : public MainWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        TVQFIleTypes::Initialize();
-        auto fakeDialogs = std::make_unique<FakeDialogs>();
-        dialogs = fakeDialogs.get();
-        Services::setDialogs(std::move(fakeDialogs));
-        Services::setProcesses(std::make_unique<FakeProcesses>());
-        Services::setVolumes(std::make_unique<FakeVolumes>());
-    }
-    void TearDown() override
-    {
-        if (MainWindow::exists()) {
-            MainWindow::instance()->setContentsChanged(false);
-            delete MainWindow::instance();
-        }
-        Globals::reset();
-        clearMenuPictures();
-        Services::reset();
-    }
 
     QString writeSession(const QByteArray &bytes, const QString &name = QStringLiteral("Test.tvq"))
     {
@@ -96,7 +69,6 @@ protected:
     std::size_t undoSteps() const { return tvqSession::UndoBuffer.size(); }
 
     QTemporaryDir folder;
-    FakeDialogs *dialogs = nullptr;
 };
 
 TEST_F(MainWindowEditingTest, StartedWithAPathTheWindowShowsThatSession)
@@ -144,8 +116,8 @@ TEST_F(MainWindowEditingTest, AFileThatCannotBeASessionIsRefusedByName)
     start(2);
     const std::shared_ptr<tvqSession> before = Globals::CurSession;
     App::OpenDocument(writeSession(QByteArray(5, '\1'), QStringLiteral("Short.tvq")));
-    ASSERT_EQ(dialogs->messages().size(), 1);
-    EXPECT_TRUE(dialogs->messages().first().contains(QStringLiteral("Short.tvq")));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().first().contains(QStringLiteral("Short.tvq")));
     EXPECT_EQ(Globals::CurSession, before);
 }
 

@@ -1,14 +1,6 @@
-#include "windows/mainwindow.h"
-
-#include "app/menupictures.h"
-#include "app/tvqfiletypes.h"
-#include "platform/services.h"
-#include "session/globals.h"
 #include "session/tvqsession.h"
-#include "tests/fakes/fakedialogs.h"
-#include "tests/fakes/fakeprocesses.h"
-#include "tests/fakes/fakevolumes.h"
 #include "tests/fakes/tempresources.h"
+#include "tests/windows/mainwindowfixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,29 +19,10 @@ QByteArray oneSegmentSession()
                                "80ff010080020000ff018000");
 }
 
-class MainWindowFileTest : public ::testing::Test
+class MainWindowFileTest : public MainWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        TVQFIleTypes::Initialize();
-        auto fakeDialogs = std::make_unique<FakeDialogs>();
-        dialogs = fakeDialogs.get();
-        Services::setDialogs(std::move(fakeDialogs));
-        auto fakeProcesses = std::make_unique<FakeProcesses>();
-        processes = fakeProcesses.get();
-        Services::setProcesses(std::move(fakeProcesses));
-        Services::setVolumes(std::make_unique<FakeVolumes>());
-        window = MainWindow::instance();
-    }
-    void TearDown() override
-    {
-        window->setContentsChanged(false);
-        delete window;
-        Globals::reset();
-        clearMenuPictures();
-        Services::reset();
-    }
+    void SetUp() override { window = MainWindow::instance(); }
 
     // Makes a session current as if loaded from a file in the temporary folder.
     QString openSession()
@@ -67,8 +40,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    FakeDialogs *dialogs = nullptr;
-    FakeProcesses *processes = nullptr;
     MainWindow *window = nullptr;
 };
 
@@ -86,17 +57,17 @@ TEST_F(MainWindowFileTest, SaveWritesTheImageByteForByteUnderTheChosenName)
     const QString original = openSession();
     window->setContentsChanged(true);
     const QString chosen = QDir(folder.path()).filePath(QStringLiteral("Copy.tvq"));
-    dialogs->saveFileResults.enqueue(chosen);
+    dialogs.saveFileResults.enqueue(chosen);
 
     EXPECT_TRUE(window->Save());
 
-    ASSERT_EQ(dialogs->shown.size(), 2);
-    const FakeDialogs::Shown &dialog = dialogs->shown.first();
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    const FakeDialogs::Shown &dialog = dialogs.shown.first();
     EXPECT_EQ(dialog.kind, FakeDialogs::Shown::Kind::SaveFile);
     EXPECT_EQ(dialog.folder, QFileInfo(original).absolutePath());
     EXPECT_EQ(dialog.suggestedName, QStringLiteral("Relax.tvq"));
     EXPECT_EQ(dialog.fileTypes, QStringList{QStringLiteral("TVQ File")});
-    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("File Saved As 'Copy.tvq'.")});
+    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("File Saved As 'Copy.tvq'.")});
     EXPECT_EQ(fileBytes(chosen), oneSegmentSession());
     EXPECT_EQ(Globals::CurSession->FilePath(), chosen);
     EXPECT_FALSE(window->ContentsChanged());
@@ -108,7 +79,7 @@ TEST_F(MainWindowFileTest, CancelledSaveChangesNothing)
     const QString original = openSession();
     window->setContentsChanged(true);
     EXPECT_FALSE(window->Save());
-    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(Globals::CurSession->FilePath(), original);
     EXPECT_TRUE(window->ContentsChanged());
 }
@@ -117,10 +88,10 @@ TEST_F(MainWindowFileTest, AFailedWriteIsReportedAndKeepsTheChanges)
 {
     openSession();
     window->setContentsChanged(true);
-    dialogs->saveFileResults.enqueue(QDir(folder.path()).filePath(QStringLiteral("missing/folder/Copy.tvq")));
+    dialogs.saveFileResults.enqueue(QDir(folder.path()).filePath(QStringLiteral("missing/folder/Copy.tvq")));
     EXPECT_FALSE(window->Save());
-    ASSERT_EQ(dialogs->messages().size(), 1);
-    EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("The file 'Copy.tvq' could not be saved")));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().first().startsWith(QStringLiteral("The file 'Copy.tvq' could not be saved")));
     EXPECT_TRUE(window->ContentsChanged());
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" *")));
 }
@@ -146,23 +117,23 @@ TEST_F(MainWindowFileTest, UnsavedChangesQuestion)
         SCOPED_TRACE(c.name);
         openSession();
         window->setContentsChanged(true);
-        dialogs->shown.clear();
+        dialogs.shown.clear();
         const QString target = QDir(folder.path()).filePath(QString::fromLatin1(c.name) + QStringLiteral(".tvq"));
         for (Dialogs::Answer answer : c.answers)
-            dialogs->answers.enqueue(answer);
+            dialogs.answers.enqueue(answer);
         if (c.saveChosen)
-            dialogs->saveFileResults.enqueue(target);
+            dialogs.saveFileResults.enqueue(target);
 
         EXPECT_EQ(window->CheckNeedSave(), c.abandon);
-        ASSERT_FALSE(dialogs->shown.isEmpty());
-        const FakeDialogs::Shown &question = dialogs->shown.first();
+        ASSERT_FALSE(dialogs.shown.isEmpty());
+        const FakeDialogs::Shown &question = dialogs.shown.first();
         EXPECT_EQ(question.kind, FakeDialogs::Shown::Kind::Question);
         EXPECT_EQ(question.text, QStringLiteral("File Not Saved!\n\nSave Now?"));
         EXPECT_EQ(question.title, QStringLiteral("File Not Saved"));
         EXPECT_EQ(question.defaultButton, Dialogs::Answer::Cancel);
         EXPECT_EQ(QFileInfo::exists(target), c.written);
-        dialogs->answers.clear();
-        dialogs->saveFileResults.clear();
+        dialogs.answers.clear();
+        dialogs.saveFileResults.clear();
     }
 }
 
@@ -170,7 +141,7 @@ TEST_F(MainWindowFileTest, NoQuestionWithoutUnsavedChanges)
 {
     openSession();
     EXPECT_FALSE(window->CheckNeedSave());
-    EXPECT_TRUE(dialogs->shown.isEmpty());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 TEST_F(MainWindowFileTest, ClosingWithChangesCanBeCancelled)
@@ -178,7 +149,7 @@ TEST_F(MainWindowFileTest, ClosingWithChangesCanBeCancelled)
     openSession();
     window->show();
     window->setContentsChanged(true);
-    dialogs->answers.enqueue(Dialogs::Answer::Cancel);
+    dialogs.answers.enqueue(Dialogs::Answer::Cancel);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
 }
@@ -191,9 +162,9 @@ TEST_F(MainWindowFileTest, NewWithoutTemplateAndOpenCancelledChangeNothing)
     EXPECT_TRUE(window->_FileNew_Action());
     EXPECT_TRUE(window->_FileOpen_Action());
     EXPECT_EQ(Globals::CurSession, before);
-    ASSERT_EQ(dialogs->shown.size(), 1);
-    EXPECT_EQ(dialogs->shown.first().kind, FakeDialogs::Shown::Kind::OpenFile);
-    EXPECT_EQ(dialogs->shown.first().fileTypes, QStringList{QStringLiteral("TVQ File")});
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown.first().kind, FakeDialogs::Shown::Kind::OpenFile);
+    EXPECT_EQ(dialogs.shown.first().fileTypes, QStringList{QStringLiteral("TVQ File")});
 }
 
 TEST_F(MainWindowFileTest, UpdateFirmwareStartsTheUpdaterOrSaysItIsMissing)
@@ -206,15 +177,15 @@ TEST_F(MainWindowFileTest, UpdateFirmwareStartsTheUpdaterOrSaysItIsMissing)
 #endif
                                               , QByteArray("x"));
     EXPECT_TRUE(window->_ToolsUpdate_Action());
-    ASSERT_EQ(processes->calls.size(), 1);
-    EXPECT_EQ(processes->calls.first().program, program);
-    EXPECT_TRUE(processes->calls.first().arguments.isEmpty());
+    ASSERT_EQ(services.processes.calls.size(), 1);
+    EXPECT_EQ(services.processes.calls.first().program, program);
+    EXPECT_TRUE(services.processes.calls.first().arguments.isEmpty());
 
     QFile::remove(program);
     EXPECT_TRUE(window->_ToolsUpdate_Action());
-    EXPECT_EQ(processes->calls.size(), 1);
-    ASSERT_EQ(dialogs->messages().size(), 1);
-    EXPECT_EQ(dialogs->messages().first(),
+    EXPECT_EQ(services.processes.calls.size(), 1);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().first(),
               QStringLiteral("Error Opening Firmware Updater. (") + QFileInfo(program).fileName() + QStringLiteral(")"));
 }
 
