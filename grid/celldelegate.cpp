@@ -1,0 +1,44 @@
+#include "grid/celldelegate.h"
+
+#include "grid/customlistbox.h"
+#include "grid/gridmodel.h"
+#include "platform/colors.h"
+
+#include <QPainter>
+
+CellDelegate::CellDelegate(CustomListBox *grid)
+    : QStyledItemDelegate(grid)
+    , m_grid(grid)
+{
+}
+
+void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const CellLook look = m_grid->lookAt(index.row(), index.column(), text);
+    const bool rowHighlight = !look.ownBackground && option.state.testFlag(QStyle::State_Selected);
+
+    painter->save();
+    if (look.fill)
+        painter->fillRect(option.rect, *look.fill);
+    if (rowHighlight)
+        painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
+    if (look.rowNumberOutline) {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(rgb(0xC0C0C0));
+        painter->drawRoundedRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+    }
+    if (!look.blank) {
+        QFont font = option.font;
+        font.setBold(look.bold);
+        font.setItalic(look.italic);
+        painter->setFont(font);
+        const QColor color = look.textColor ? *look.textColor
+                           : option.palette.color(rowHighlight ? QPalette::HighlightedText : QPalette::Text);
+        painter->setPen(color);
+        const int offset = index.data(GridModel::AlignmentOffsetRole).toInt();
+        const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        painter->drawText(option.rect.adjusted(2 + offset, 0, -2 + offset, 0), int(alignment), text);
+    }
+    painter->restore();
+}

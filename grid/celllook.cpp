@@ -1,0 +1,52 @@
+#include "grid/celllook.h"
+
+#include "platform/colors.h"
+
+namespace {
+
+constexpr int SquareWave = 1;
+
+} // namespace
+
+int CellLook::waveformFieldOf(int field)
+{
+    switch (field) {
+    case 13: return 12; // light modulation
+    case 14: return 10; // sound
+    case 15: return 11; // sound modulation
+    default: return -1;
+    }
+}
+
+CellLook CellLook::of(const State &state)
+{
+    CellLook look;
+    if (state.selectedCell) {
+        look.fill = rgb(0x0849D9);
+        look.ownBackground = true;
+    } else if (state.draggedColumn && state.column >= 1) {
+        look.fill = rgb(0xE0E0F0);
+        look.ownBackground = true;
+    } else {
+        if (state.row % 2 == 0)
+            look.fill = rgb(0xF3F6FA);
+        look.rowNumberOutline = state.column == 0;
+    }
+
+    if (state.column == 0) {
+        look.bold = true; // the list's own bold font
+        return look;
+    }
+    if (waveformFieldOf(state.field) >= 0 && state.waveform != SquareWave) {
+        look.blank = true;
+        return look;
+    }
+    if (state.selectedCell)
+        look.textColor = rgb(0xFFFFFF);
+    if (state.showDiffs && state.snapshotText && !QAnyStringView::equal(*state.snapshotText, state.text)) {
+        look.bold = true;
+        look.italic = true;
+        look.textColor = rgb(0x00FF00);
+    }
+    return look;
+}

@@ -1,0 +1,299 @@
+#include "grid/customcell.h"
+
+#include "grid/customlistbox.h"
+#include "platform/anchorlayout.h"
+#include "session/columnsetting.h"
+#include "session/tvqsegment.h"
+#include "session/tvqsession.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <initializer_list>
+#include <span>
+
+namespace {
+
+constexpr QSize DesignSize(96, 24);
+constexpr int SpinExtraWidth = 13;
+constexpr int DropDownExtraWidth = 18;
+constexpr Fixed4 HundredthsMax = Fixed4::fromUnits(655'3500); // 65535 hundredths
+constexpr Fixed4 PercentMax = Fixed4::fromInt(100);
+
+QToolButton *arrowButton(Qt::ArrowType arrow, const QString &name, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setAccessibleName(name);
+    button->setFocusPolicy(Qt::NoFocus); // the text field keeps the focus
+    button->setAutoRepeat(true);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return button;
+}
+
+} // namespace
+
+CustomCell::CustomCell(CustomListBox *table)
+    : QWidget(table)
+    , Table(table)
+{
+    setObjectName(QStringLiteral("CustomCell"));
+    setAccessibleName(QStringLiteral("Cell editor"));
+    setFocusPolicy(Qt::StrongFocus);
+    CreateControls();
+    setGeometry(QRect(QPoint(0, 0), DesignSize));
+    hide();
+}
+
+void CustomCell::CreateControls()
+{
+    auto *layout = new AnchorLayout(DesignSize, this);
+
+    m_spinTextField = new QLineEdit(this);
+    m_spinTextField->setObjectName(QStringLiteral("SpinTextField"));
+    m_spinTextField->setAccessibleName(QStringLiteral("Value"));
+    m_spinTextField->installEventFilter(this);
+    // What the system's masks "999.99" and "999\%" let through.
+    m_hundredthsInput = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}(\\.\\d{0,2})?")), this);
+    m_percentInput = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}%?")), this);
+    layout->addWidget(m_spinTextField, QRect(0, 2, 83, 22), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+
+    m_spinUpDownArrows = new QWidget(this);
+    m_spinUpDownArrows->setObjectName(QStringLiteral("SpinUpDownArrows"));
+    auto *arrows = new QVBoxLayout(m_spinUpDownArrows);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    QToolButton *up = arrowButton(Qt::UpArrow, QStringLiteral("Up"), m_spinUpDownArrows);
+    QToolButton *down = arrowButton(Qt::DownArrow, QStringLiteral("Down"), m_spinUpDownArrows);
+    arrows->addWidget(up);
+    arrows->addWidget(down);
+    connect(up, &QToolButton::clicked, this, [this] { HandleKeys(UpArrow, false); });
+    connect(down, &QToolButton::clicked, this, [this] { HandleKeys(DownArrow, false); });
+    layout->addWidget(m_spinUpDownArrows, QRect(81, 1, 18, 22), Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+
+    m_dropDown = new QComboBox(this);
+    m_dropDown->setObjectName(QStringLiteral("DropDown"));
+    m_dropDown->setAccessibleName(QStringLiteral("Names"));
+    m_dropDown->setFocusPolicy(Qt::NoFocus); // the container takes the keys
+    layout->addWidget(m_dropDown, QRect(0, 1, 96, 21), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+
+    for (QWidget *child : std::initializer_list<QWidget *>{m_spinTextField, m_spinUpDownArrows, m_dropDown})
+        child->hide();
+}
+
+void CustomCell::Activate()
+{
+    m_dropDown->hide();
+    m_spinTextField->hide();
+    m_spinUpDownArrows->hide();
+    const int row = Table->CurrentRow;
+    const int column = Table->CurrentColumn;
+    if (row < 0 || column < 0)
+        return;
+
+    const ColumnSetting &setting = Table->ColumnSettings()[column];
+    CellType = setting.Type;
+    int width = this->width();
+    if (CellType == ColumnSetting::NumericEditor) {
+        m_spinTextField->clear();
+        const bool hundredths = setting.Field <= 3;
+        m_spinTextField->setAlignment(hundredths ? Qt::AlignRight : Qt::AlignHCenter);
+        m_spinTextField->setValidator(hundredths ? m_hundredthsInput : m_percentInput);
+        Fmt = hundredths ? Patterns::Hundredths : Patterns::Percent;
+        Max = hundredths ? HundredthsMax : PercentMax;
+        m_spinTextField->setText(Table->Cell(row, column));
+        width = Table->WidthActual(column) + SpinExtraWidth;
+        m_spinTextField->show();
+        m_spinUpDownArrows->show();
+    } else if (CellType == ColumnSetting::NameEditor) {
+        m_dropDown->clear();
+        const std::span<const QLatin1StringView> names = setting.Field == 16
+            ? std::span<const QLatin1StringView>(tvqSegment::CSNames)
+            : std::span<const QLatin1StringView>(tvqSegment::WFNames);
+        for (QLatin1StringView name : names)
+            m_dropDown->addItem(QString(name));
+        // The stored value chooses the entry, not the cell's text.
+        const std::optional<quint16> stored = Table->storedValue(row, setting.Field);
+        m_dropDown->setCurrentIndex(stored ? int(*stored) : -1);
+        width = Table->WidthActual(column) + DropDownExtraWidth;
+        m_dropDown->show();
+    }
+    setGeometry(Table->GetColumnLeft(), Table->GetRowTop(), width, height());
+    Table->AutoScroll();
+
+    QFont font(QStringLiteral("Courier"));
+    font.setPointSizeF(Table->TextSize());
+    m_dropDown->setFont(font);
+    m_spinTextField->setFont(font);
+    Show();
+}
+
+void CustomCell::Show()
+{
+    setVisible(true);
+    raise();
+    if (CellType == ColumnSetting::NameEditor) {
+        setFocus();
+    } else {
+        m_spinTextField->setFocus();
+        m_spinTextField->selectAll();
+    }
+}
+
+void CustomCell::Deactivate()
+{
+    const int row = Table->CurrentRow;
+    const int column = Table->CurrentColumn;
+    if (row < 0 || column < 1)
+        return;
+
+    QString text;
+    if (CellType == ColumnSetting::NumericEditor) {
+        const Fixed4 value = std::clamp(Format::leadingNumber(m_spinTextField->text()), Fixed4(), Max);
+        m_spinTextField->setText(Format::number(value, Fmt));
+        text = m_spinTextField->text();
+    } else if (CellType == ColumnSetting::NameEditor) {
+        text = m_dropDown->currentText();
+    }
+
+    if (Table->Cell(row, column) != text) {
+        Table->setCell(row, column, text);
+        for (qsizetype i = 0; i < Table->SelectedCells.size(); ++i)
+            Table->setCell(Table->SelectedCells[i].row, Table->SelectedCells[i].column, text);
+        Table->ShowDiffs = true;
+        tvqSession::Update(*Table);
+    }
+    Cancel();
+}
+
+void CustomCell::Cancel()
+{
+    Table->SelectedCells.clear();
+    hide();
+    Table->CurrentRow = -1;
+    Table->CurrentColumn = -1;
+    Table->viewport()->update();
+}
+
+bool CustomCell::event(QEvent *event)
+{
+    // Tab reaches the container's keys instead of moving the focus.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (const int code = keyCode(*key); code != 0 && HandleKeys(code, isShifted(*key)))
+            return true;
+    }
+    return QWidget::event(event);
+}
+
+bool CustomCell::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_spinTextField && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (const int code = keyCode(*key); code != 0)
+            return HandleKeys(code, isShifted(*key));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+int CustomCell::keyCode(const QKeyEvent &key)
+{
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Return;
+    case Qt::Key_Escape:
+        return Esc;
+    case Qt::Key_Up:
+        return UpArrow;
+    case Qt::Key_Down:
+        return DownArrow;
+    default:
+        return 0;
+    }
+}
+
+bool CustomCell::isShifted(const QKeyEvent &key)
+{
+    return key.modifiers().testFlag(Qt::ShiftModifier) || key.key() == Qt::Key_Backtab;
+}
+
+bool CustomCell::HandleKeys(int code, bool shift)
+{
+    switch (code) {
+    case Tab:
+        moveToColumn(shift);
+        return true;
+    case Return:
+        moveToRow(shift);
+        return true;
+    case Esc:
+        Table->SelectedCells.clear();
+        Table->ReDraw();
+        Activate();
+        return true;
+    case UpArrow:
+        step(+1);
+        return true;
+    case DownArrow:
+        step(-1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CustomCell::moveToColumn(bool backwards)
+{
+    const int row = Table->CurrentRow;
+    const int column = Table->CurrentColumn;
+    Deactivate();
+    int target = column;
+    if (backwards) {
+        int i = column - 1;
+        while (i >= 2 && Table->WidthActual(i) == 0)
+            --i;
+        if (i >= 1 && Table->WidthActual(i) > 0)
+            target = i;
+    } else {
+        int i = column + 1;
+        while (i < Table->ColumnCount() && Table->WidthActual(i) == 0)
+            ++i;
+        if (i < Table->ColumnCount() && Table->WidthActual(i) > 0)
+            target = i;
+    }
+    Table->StartEditingCell(row, target);
+}
+
+void CustomCell::moveToRow(bool backwards)
+{
+    int row = Table->CurrentRow;
+    const int column = Table->CurrentColumn;
+    Deactivate();
+    if (backwards && row > 0)
+        --row;
+    else if (!backwards && row < Table->ListCount() - 1)
+        ++row;
+    Table->StartEditingCell(row, column);
+}
+
+void CustomCell::step(int direction)
+{
+    // Steps pass the limits by less than one; the commit clamps them.
+    const Fixed4 value = Format::leadingNumber(m_spinTextField->text());
+    const Fixed4 one = Fixed4::fromInt(1);
+    const Fixed4 stepped = direction > 0 ? (value < Max ? value + one : Max) : (value > Fixed4() ? value - one : Fixed4());
+    m_spinTextField->setText(Format::number(stepped, Fmt));
+    const int index = m_dropDown->currentIndex();
+    if (direction > 0 && index > 0)
+        m_dropDown->setCurrentIndex(index - 1);
+    else if (direction < 0 && index < m_dropDown->count() - 1)
+        m_dropDown->setCurrentIndex(index + 1);
+}

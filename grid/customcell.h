@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/fixed4.h"
+#include "platform/format.h"
+
+#include <QWidget>
+
+class CustomListBox;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QValidator;
+
+// The in-place editor laid over the grid's edited cell: a spin field (a
+// number with up and down arrows) or a drop-down of names, as the column's
+// setting says. A commit writes the text into the edited cell and every
+// extra selected cell, then rebuilds the session from the grid.
+class CustomCell : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CustomCell(CustomListBox *table);
+
+    // Opens the editor on the grid's current cell.
+    void Activate();
+    // Visible, with the keyboard focus.
+    void Show();
+    // Commits the edit and closes the editor.
+    void Deactivate();
+    // Closes the editor without writing anything.
+    void Cancel();
+
+    QLineEdit *SpinTextField() const { return m_spinTextField; }
+    QWidget *SpinUpDownArrows() const { return m_spinUpDownArrows; }
+    QComboBox *DropDown() const { return m_dropDown; }
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum KeyCode { Tab = 9, Return = 13, Esc = 27, UpArrow = 30, DownArrow = 31 };
+
+    void CreateControls();
+    // The key's code, or 0 for keys the editor leaves to the focused control.
+    static int keyCode(const QKeyEvent &key);
+    static bool isShifted(const QKeyEvent &key);
+    bool HandleKeys(int code, bool shift);
+    void moveToColumn(bool backwards);
+    void moveToRow(bool backwards);
+    void step(int direction);
+
+    CustomListBox *Table;
+    Fixed4 Max = Fixed4::fromInt(100);
+    int CellType = 0;
+    NumberPattern Fmt = Patterns::Percent;
+
+    QLineEdit *m_spinTextField;
+    QWidget *m_spinUpDownArrows;
+    QComboBox *m_dropDown;
+    QValidator *m_hundredthsInput;
+    QValidator *m_percentInput;
+};

@@ -1,0 +1,118 @@
+#include "tests/grid/gridfixture.h"
+
+#include "grid/customcell.h"
+#include "tests/fakes/logcapture.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+struct Click
+{
+    int row;
+    int column;
+    Qt::KeyboardModifiers modifiers = {};
+};
+
+struct ClickCase
+{
+    const char *name;
+    int version;
+    std::vector<Click> clicks;
+    int currentRow;
+    int currentColumn;
+    QList<SelectedCell> selected;
+    int listIndex;
+};
+
+void PrintTo(const ClickCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+constexpr auto Shift = Qt::ShiftModifier;
+constexpr auto Ctrl = Qt::ControlModifier;
+
+class ClickRules : public GridFixture, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ClickRules, OpenTheEditorOrGrowTheSelection)
+{
+    const ClickCase &c = GetParam();
+    load(6, c.version);
+    grid.setColumnCount(21);
+    for (const Click &at : c.clicks)
+        click(at.row, at.column, at.modifiers);
+    EXPECT_EQ(grid.CurrentRow, c.currentRow);
+    EXPECT_EQ(grid.CurrentColumn, c.currentColumn);
+    EXPECT_EQ(grid.CC->isVisible(), c.currentRow >= 0);
+    EXPECT_EQ(grid.SelectedCells, c.selected);
+    EXPECT_EQ(grid.ListIndex(), c.listIndex);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClickRules, ::testing::Values(
+    ClickCase{"PlainOpensTheEditor", 2, {{1, 1}}, 1, 1, {}, -1},
+    ClickCase{"FirstTimeCellNeverOpens", 2, {{2, 3}, {0, 1}}, -1, -1, {}, -1},
+    ClickCase{"FirstRowOtherColumnOpens", 2, {{0, 2}}, 0, 2, {}, -1},
+    ClickCase{"RowNumberSelectsTheRow", 2, {{2, 3}, {2, 0}}, -1, -1, {}, 2},
+    ClickCase{"BeyondAVersion1SessionGoesToTheList", 1, {{1, 12}}, -1, -1, {}, 1},
+    ClickCase{"ShiftSelectsTheRange", 2, {{1, 3}, {4, 3, Shift}}, 1, 3, {{1, 3}, {2, 3}, {3, 3}, {4, 3}}, -1},
+    ClickCase{"ShiftAgainReplacesTheRange", 2, {{1, 3}, {4, 3, Shift}, {0, 3, Shift}}, 1, 3, {{0, 3}, {1, 3}}, -1},
+    ClickCase{"CtrlAddsTheSameCellTwice", 2, {{1, 3}, {3, 3, Ctrl}, {3, 3, Ctrl}}, 1, 3, {{3, 3}, {3, 3}}, -1},
+    ClickCase{"CtrlInAnotherColumnSelectsNothing", 2, {{1, 3}, {3, 4, Ctrl}}, 1, 3, {}, -1},
+    ClickCase{"ShiftOnTheEditedRowSelectsNothing", 2, {{1, 3}, {1, 3, Shift}}, 1, 3, {}, -1},
+    ClickCase{"CtrlWithoutAnEditorIsPlain", 2, {{2, 3, Ctrl}}, 2, 3, {}, -1}),
+    [](const ::testing::TestParamInfo<ClickCase> &info) { return std::string(info.param.name); });
+
+using Clicks = GridFixture;
+
+TEST_F(Clicks, WriteTheCellToTheDebugLog)
+{
+    load(4);
+    LogCapture log;
+    click(0, 0);
+    click(3, 2);
+    EXPECT_EQ(log.lines(), (QStringList{"Cell (0,0) Clicked, Value = 0", "Cell (3,2) Clicked, Value = 10.03"}));
+}
+
+TEST_F(Clicks, OpeningAnEditorClearsTheRowSelection)
+{
+    load(4);
+    grid.setListIndex(2);
+    QSignalSpy changes(&grid, &CustomListBox::Change);
+    click(1, 4);
+    EXPECT_EQ(grid.SelCount(), 0);
+    EXPECT_GE(changes.count(), 1);
+}
+
+TEST_F(Clicks, AnEditScrolledOutOfSightLeavesItsExtraCellsBehind)
+{
+    load(40);
+    click(5, 3);
+    click(7, 3, Qt::ControlModifier);
+    grid.setScrollPosition(8);
+    ASSERT_FALSE(grid.CC->isVisible());
+    click(12, 5);
+    EXPECT_TRUE(grid.SelectedCells.isEmpty());
+    QTest::keyClicks(grid.CC->SpinTextField(), QStringLiteral("20"));
+    QTest::keyClick(grid.CC->SpinTextField(), Qt::Key_Return);
+    EXPECT_EQ(grid.Cell(12, 5), QStringLiteral("20%"));
+    EXPECT_EQ(grid.Cell(7, 3), QStringLiteral("2.00"));
+    EXPECT_EQ(current().Segments()[7].Value(2), 200);
+}
+
+TEST_F(Clicks, DoubleClickAsksForTheSegmentWindowOnTheSelectedRow)
+{
+    load(4);
+    QSignalSpy requests(&grid, &CustomListBox::segmentWindowRequested);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(2, 0));
+    ASSERT_EQ(requests.count(), 1);
+    EXPECT_EQ(requests.at(0).at(0).toInt(), 2);
+
+    click(1, 3); // an open editor leaves no row selected
+    grid.Event_DoubleClick();
+    EXPECT_EQ(requests.at(1).at(0).toInt(), -1);
+}
+
+} // namespace

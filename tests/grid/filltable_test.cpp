@@ -1,0 +1,129 @@
+#include "tests/grid/gridfixture.h"
+
+#include <QAccessible>
+#include <QHeaderView>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+using FillTable = GridFixture;
+
+TEST_F(FillTable, ShowsEachFieldInItsColumn)
+{
+    load(3);
+    ASSERT_EQ(grid.ListCount(), 3);
+    EXPECT_EQ(grid.Cell(2, -1), QStringLiteral("2\t2.00\t10.02\t2.00\t0.00\t50%\t50%\t50%\t50%\t50%\t50%\t"
+                                               "Square\tSine\tTriangle\t50%\t50%\t50%\t3. R/G - LR\t50%\t50%\t50%"));
+    EXPECT_EQ(columnTexts(0), (QStringList{"0", "1", "2"}));
+}
+
+TEST_F(FillTable, AVersion1SessionLeavesTheColumnsBeyondItsFieldsEmpty)
+{
+    load(2, 1);
+    grid.setColumnCount(21);
+    for (int column = 11; column < 21; ++column)
+        EXPECT_EQ(grid.Cell(1, column), QString()) << column;
+    EXPECT_EQ(grid.Cell(1, 10), QStringLiteral("50%"));
+}
+
+TEST_F(FillTable, ASessionWithoutSegmentsEmptiesTheGrid)
+{
+    load(4);
+    load(0);
+    EXPECT_EQ(grid.ListCount(), 0);
+}
+
+TEST_F(FillTable, TextsOfHiddenColumnsReturnWhenTheCountGrows)
+{
+    load(2);
+    grid.setColumnCount(11);
+    grid.setColumnCount(21);
+    EXPECT_EQ(grid.Cell(1, 11), QStringLiteral("Square"));
+    EXPECT_EQ(grid.WidthActual(11), 78);
+    EXPECT_EQ(grid.Heading(11), QStringLiteral("SndWF"));
+}
+
+struct FindCase
+{
+    int field;
+    int columnCount;
+    int expected;
+};
+
+class FindColByField : public GridFixture, public ::testing::WithParamInterface<FindCase> {};
+
+TEST_P(FindColByField, SearchesTheShownColumns)
+{
+    const FindCase &c = GetParam();
+    grid.setColumnCount(c.columnCount);
+    EXPECT_EQ(grid.FindColByField(c.field), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FindColByField, ::testing::Values(
+    FindCase{-1, 21, 0}, FindCase{0, 21, 1}, FindCase{16, 21, 17}, FindCase{19, 21, 20},
+    FindCase{9, 11, 10}, FindCase{10, 11, -1}, FindCase{20, 21, -1}));
+
+TEST_F(FillTable, ColumnsAreLaidOutWithTheirFieldsEditorsAndAlignments)
+{
+    const auto &settings = grid.ColumnSettings();
+    ASSERT_EQ(settings.size(), 21);
+    EXPECT_EQ(settings[0].Type, ColumnSetting::NoEditor);
+    EXPECT_EQ(settings[0].Heading, QStringLiteral(" "));
+    EXPECT_EQ(settings[1].Heading, QStringLiteral("Time"));
+    EXPECT_EQ(settings[1].Width, 65);
+    EXPECT_EQ(settings[1].Alignment, 3);
+    EXPECT_EQ(settings[5].Alignment, 2);
+    EXPECT_EQ(settings[5].Type, ColumnSetting::NumericEditor);
+    for (int column : {11, 12, 13, 17}) {
+        EXPECT_EQ(settings[column].Type, ColumnSetting::NameEditor) << column;
+        EXPECT_EQ(settings[column].Alignment, 1) << column;
+        EXPECT_EQ(settings[column].AlignmentOffset, -1) << column;
+    }
+    for (int column = 0; column < 21; ++column)
+        EXPECT_EQ(settings[column].Field, column - 1);
+    EXPECT_EQ(grid.CurrentRow, -1);
+    EXPECT_EQ(grid.CurrentColumn, -1);
+    EXPECT_EQ(grid.objectName(), QStringLiteral("SessionTable"));
+}
+
+TEST_F(FillTable, AScreenReaderReadsTheHeadingsAndCellTexts)
+{
+    load(3);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(2, 11);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("Square"));
+    EXPECT_EQ(table->tableInterface()->columnDescription(3), QStringLiteral("L Ptch"));
+}
+
+TEST_F(FillTable, AWholeRowIsWrittenFromTabSeparatedTexts)
+{
+    load(2);
+    grid.setCell(1, -1, QStringLiteral("1\t4.00\t10.50"));
+    EXPECT_EQ(grid.Cell(1, 1), QStringLiteral("4.00"));
+    EXPECT_EQ(grid.Cell(1, 2), QStringLiteral("10.50"));
+    EXPECT_EQ(grid.Cell(1, 3), QStringLiteral("2.00"));
+}
+
+TEST_F(FillTable, OpeningWidensTheHoldingWindowOnce)
+{
+    QWidget window;
+    window.setMinimumWidth(651);
+    window.setMaximumWidth(1304);
+    window.resize(1304, 400);
+    auto *held = new CustomListBox(&window);
+    held->setGeometry(8, 101, 1288, 279);
+    window.show();
+    EXPECT_EQ(window.minimumWidth(), 655);
+    EXPECT_EQ(window.maximumWidth(), 1308);
+    EXPECT_EQ(window.width(), 1308);
+    EXPECT_EQ(held->width(), 1286);
+    window.hide();
+    window.show();
+    EXPECT_EQ(window.maximumWidth(), 1308);
+}
+
+} // namespace

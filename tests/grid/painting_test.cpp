@@ -1,0 +1,145 @@
+#include "tests/grid/gridfixture.h"
+
+#include "grid/customcell.h"
+#include "platform/colors.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using Painting = GridFixture;
+
+CellLook lookOf(const CustomListBox &grid, int row, int column)
+{
+    return grid.lookAt(row, column, grid.Cell(row, column));
+}
+
+TEST_F(Painting, PulseWidthsShowOnlyWithASquareWave)
+{
+    load(2);
+    EXPECT_FALSE(lookOf(grid, 1, 15).blank); // sound: Square
+    EXPECT_TRUE(lookOf(grid, 1, 14).blank);  // light modulation: Triangle
+    EXPECT_TRUE(lookOf(grid, 1, 16).blank);  // sound modulation: Sine
+    EXPECT_EQ(grid.Cell(1, 16), QStringLiteral("50%")); // blank, yet kept
+
+    grid.StartEditingCell(1, 12);
+    grid.CC->DropDown()->setCurrentIndex(1);
+    grid.CC->Deactivate();
+    EXPECT_FALSE(lookOf(grid, 1, 16).blank);
+}
+
+TEST_F(Painting, APulseWidthWhoseWaveformTheRecordLacksStaysBlank)
+{
+    load(2, 1);
+    // A version-1 record has no waveforms; reading one would reach past the
+    // last record and into the file's repair.
+    EXPECT_FALSE(grid.storedValue(1, 12).has_value());
+    EXPECT_EQ(grid.storedValue(1, 4), 128);
+    EXPECT_FALSE(grid.storedValue(2, 4).has_value());
+}
+
+TEST_F(Painting, ChangedCellsAreMarkedUntilTheNextReDraw)
+{
+    load(3);
+    grid.StartEditingCell(1, 5);
+    grid.CC->SpinTextField()->setText(QStringLiteral("20%"));
+    grid.CC->Deactivate();
+    const CellLook changed = lookOf(grid, 1, 5);
+    EXPECT_TRUE(changed.bold && changed.italic);
+    EXPECT_EQ(changed.textColor, rgb(0x00FF00));
+    EXPECT_FALSE(lookOf(grid, 1, 6).bold);
+    EXPECT_FALSE(lookOf(grid, 2, 5).bold);
+
+    grid.ReDraw();
+    EXPECT_FALSE(grid.ShowDiffs);
+    EXPECT_FALSE(lookOf(grid, 1, 5).bold);
+}
+
+TEST_F(Painting, RowsAddedSinceTheSnapshotAreNotMarked)
+{
+    load(2);
+    grid.StartEditingCell(1, 5);
+    grid.CC->SpinTextField()->setText(QStringLiteral("20%"));
+    grid.CC->Deactivate();
+    grid.AddRow({"2", "5.00", "1.00", "1.00", "1.00", "1%"});
+    tvqSession::Update(grid);
+    grid.ShowDiffs = true;
+    EXPECT_FALSE(lookOf(grid, 2, 5).bold);
+    EXPECT_FALSE(lookOf(grid, 1, 5).bold); // the newest snapshot already holds 20%
+}
+
+TEST_F(Painting, SelectedCellsAreBlueWithWhiteText)
+{
+    load(4);
+    click(1, 5);
+    click(3, 5, Qt::ShiftModifier);
+    for (int row : {1, 2, 3}) {
+        const CellLook look = lookOf(grid, row, 5);
+        EXPECT_EQ(look.fill, rgb(0x0849D9)) << row;
+        EXPECT_EQ(look.textColor, rgb(0xFFFFFF)) << row;
+    }
+    EXPECT_EQ(lookOf(grid, 0, 5).fill, rgb(0xF3F6FA));
+}
+
+TEST_F(Painting, TheGridPaintsWithoutASession)
+{
+    grid.AddRow({"0", "1.00"});
+    EXPECT_TRUE(lookOf(grid, 0, 15).blank); // no session, no square wave
+    QImage image(grid.size(), QImage::Format_ARGB32);
+    grid.render(&image);
+    EXPECT_EQ(image.pixelColor(grid.viewport()->mapTo(&grid, cellCentre(0, 5))), rgb(0xF3F6FA));
+}
+
+using Scrolling = GridFixture;
+
+TEST_F(Scrolling, TheEditorHidesUnderTheHeadingsAndComesBack)
+{
+    load(40);
+    grid.StartEditingCell(5, 3);
+    ASSERT_TRUE(grid.CC->isVisible());
+    grid.setScrollPosition(8);
+    EXPECT_FALSE(grid.CC->isVisible());
+    EXPECT_EQ(grid.CurrentRow, 5);
+    grid.setScrollPosition(2);
+    EXPECT_TRUE(grid.CC->isVisible());
+    EXPECT_EQ(grid.CC->y(), grid.GetRowTop());
+    EXPECT_EQ(grid.CC->y() + 2, grid.viewport()->y() + grid.rowViewportPosition(5));
+}
+
+TEST_F(Scrolling, TheEditorLeavesAndReturnsWithItsColumn)
+{
+    load(3);
+    grid.resize(400, 279);
+    grid.StartEditingCell(1, 3);
+    ASSERT_TRUE(grid.CC->isVisible());
+    grid.setScrollPositionX(200);
+    EXPECT_FALSE(grid.CC->isVisible());
+    grid.setScrollPositionX(0);
+    EXPECT_TRUE(grid.CC->isVisible());
+    EXPECT_EQ(grid.CC->x(), grid.GetColumnLeft());
+}
+
+TEST_F(Scrolling, ReturnOnTheLastVisibleRowScrollsItIntoView)
+{
+    load(40);
+    const int lastVisible = grid.rowAt(grid.viewport()->height() - 1) - 1;
+    grid.StartEditingCell(lastVisible - 1, 3);
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(grid.CC->SpinTextField(), Qt::Key_Return);
+    EXPECT_EQ(grid.CurrentRow, lastVisible + 2);
+    EXPECT_GT(grid.ScrollPosition(), 0);
+    EXPECT_LE(grid.rowViewportPosition(grid.CurrentRow) + CustomListBox::DefaultRowHeight, grid.viewport()->height());
+    EXPECT_TRUE(grid.CC->isVisible());
+}
+
+TEST_F(Scrolling, OpeningAnEditorOnAColumnCutOffOnTheRightScrollsRight)
+{
+    load(3);
+    grid.resize(400, 279);
+    grid.StartEditingCell(1, 6); // spans 331 to 385, the last ten pixels cut off
+    EXPECT_GT(grid.ScrollPositionX(), 0);
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#include "tests/grid/gridfixture.h"
+
+#include "grid/customcell.h"
+
+#include <QTest>
+
+namespace {
+
+struct RowDragCase
+{
+    const char *name;
+    QList<int> rows;
+    int dropBefore; // the row the drop lands above
+    Qt::KeyboardModifiers modifiers;
+    QList<int> order; // the segments, by their original numbers
+};
+
+void PrintTo(const RowDragCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class RowDrag : public GridFixture, public ::testing::WithParamInterface<RowDragCase>
+{
+protected:
+    // Each segment's beat tells its original number.
+    static QList<int> segmentOrder()
+    {
+        QList<int> order;
+        for (const tvqSegment &segment : current().Segments())
+            order << segment.Value(1) - 1000;
+        return order;
+    }
+};
+
+TEST_P(RowDrag, ReordersTheSegmentsAndAltLeavesCopies)
+{
+    const RowDragCase &c = GetParam();
+    load(9);
+    grid.ShowDiffs = true;
+    for (int row : c.rows)
+        grid.setSelected(row, true);
+    grid.dropSelectedRows(c.dropBefore, c.modifiers);
+    ASSERT_TRUE(QTest::qWaitFor([] { return undoCount() == 1; }, 1000));
+    EXPECT_EQ(segmentOrder(), c.order);
+    EXPECT_EQ(grid.ListCount(), c.order.size());
+    QStringList numbers;
+    for (int row = 0; row < c.order.size(); ++row)
+        numbers << QString::number(row);
+    EXPECT_EQ(columnTexts(0), numbers);
+    EXPECT_FALSE(grid.ShowDiffs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RowDrag, ::testing::Values(
+    RowDragCase{"MoveBelowRow7", {2, 3}, 8, {}, {0, 1, 4, 5, 6, 7, 2, 3, 8}},
+    RowDragCase{"CopyBelowRow7", {2, 3}, 8, Qt::AltModifier, {0, 1, 2, 3, 4, 5, 6, 7, 2, 3, 8}},
+    RowDragCase{"CopyBelowRow0", {5, 6}, 1, Qt::AltModifier, {0, 5, 6, 1, 2, 5, 6, 3, 4, 7, 8}}),
+    [](const ::testing::TestParamInfo<RowDragCase> &info) { return std::string(info.param.name); });
+
+TEST_F(RowDrag, CancelsAnEditLeftOpenOutOfSight)
+{
+    load(40);
+    grid.StartEditingCell(2, 3);
+    grid.setScrollPosition(5);
+    ASSERT_FALSE(grid.CC->isVisible());
+    grid.setSelected(20, true);
+    grid.dropSelectedRows(2, {});
+    EXPECT_EQ(grid.CurrentRow, -1);
+    ASSERT_TRUE(QTest::qWaitFor([] { return undoCount() == 1; }, 1000));
+    EXPECT_EQ(segmentOrder().mid(0, 4), (QList<int>{0, 1, 20, 2}));
+}
+
+} // namespace
