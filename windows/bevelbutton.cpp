@@ -21,11 +21,6 @@ void BevelButton::setTextColor(const QColor &color)
     update();
 }
 
-QSize BevelButton::sizeHint() const
-{
-    return fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(16, 8);
-}
-
 void BevelButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);

@@ -18,8 +18,6 @@ public:
     QColor TextColor() const { return m_textColor; }
     void setTextColor(const QColor &color);
 
-    QSize sizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
