@@ -20,6 +20,7 @@
 #include "session/globals.h"
 #include "session/tvqsession.h"
 #include "windows/scalesegtime.h"
+#include "windows/segwindow.h"
 #include "windows/sessioncharts.h"
 
 #include <QApplication>
@@ -128,6 +129,8 @@ MainWindow::MainWindow()
     CreateControls();
     AddMenuHandlers();
     Globals::installSessionViews(SessionTable(), this);
+    SegWindow::setMainWindow(this, SessionTable());
+    connect(SessionTable(), &CustomListBox::segmentWindowRequested, this, &SegWindow::openOnRow);
 }
 
 MainWindow::~MainWindow()
@@ -365,7 +368,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    Event_Close();
     event->accept();
+}
+
+void MainWindow::Event_Close()
+{
+    SegWindow::closeIfOpen();
 }
 
 void MainWindow::Event_Open()
@@ -510,6 +519,8 @@ bool MainWindow::Save()
 
 bool MainWindow::CheckNeedSave()
 {
+    // Edits in the segment window belong to what is saved or discarded.
+    SegWindow::updateSessionIfOpen();
     if (!m_contentsChanged)
         return false;
     const Dialogs::Answer answer = Services::dialogs().askYesNoCancel(

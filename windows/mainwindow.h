@@ -115,6 +115,7 @@ private:
     void Event_EnableMenuItems();
     void Event_ContentsChanged();
     bool Event_CancelClose();
+    void Event_Close();
 
     void MainPanel_Change();
     void GCSPopup_Change();
