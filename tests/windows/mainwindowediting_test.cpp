@@ -5,6 +5,7 @@
 #include "grid/customlistbox.h"
 #include "session/tvqsession.h"
 #include "tests/windows/mainwindowfixture.h"
+#include "windows/segwindow.h"
 #include "windows/startup.h"
 
 #include <QAction>
@@ -32,7 +33,10 @@ QByteArray sessionBytes(int segments, quint16 version, quint16 colorMode)
         bytes[2 * index] = char(value & 0xFF);
         bytes[2 * index + 1] = char(value >> 8);
     };
-    const quint16 header[] = {quint16(segments), 7, 0, version, colorMode, 0};
+    int seconds = 0;
+    for (int i = 1; i < segments; ++i)
+        seconds += i + 1;
+    const quint16 header[] = {quint16(segments), 7, quint16(seconds), version, colorMode, 0};
     for (int i = 0; i < 6; ++i)
         word(i, header[i]);
     for (int i = 0; i < segments; ++i) {
@@ -262,6 +266,25 @@ TEST_F(MainWindowEditingTest, AVersionOneSessionHidesTheColourControls)
     EXPECT_FALSE(window->CCMPopup()->isVisibleTo(window));
     EXPECT_FALSE(window->CCMLabel()->isVisibleTo(window));
     EXPECT_FALSE(window->GCSPopup()->isVisibleTo(window));
+}
+
+TEST_F(MainWindowEditingTest, TheGridsDoubleClickOpensTheSegmentWindowAndClosingTheMainWindowClosesIt)
+{
+    MainWindow *window = start(3);
+    grid()->setListIndex(1);
+    emit grid()->segmentWindowRequested(1);
+    ASSERT_TRUE(SegWindow::exists());
+    EXPECT_TRUE(SegWindow::instance()->isVisible());
+    EXPECT_TRUE(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(SegWindow::exists());
+}
+
+TEST_F(MainWindowEditingTest, ClosingWithoutASegmentWindowCreatesNone)
+{
+    MainWindow *window = start(2);
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(SegWindow::exists());
 }
 
 } // namespace
