@@ -1,5 +1,7 @@
 #include "platform/systemvolumes.h"
 
+#include "platform/filesystemlabel.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +19,9 @@ QByteArray readTrimmed(const QString &path)
 
 Volume toVolume(const QStorageInfo &storage)
 {
-    return {storage.rootPath(), storage.name(), QString::fromLocal8Bit(storage.device()),
-            SystemVolumes::isRemovableDevice(QString::fromLocal8Bit(storage.device()))};
+    const QString device = QString::fromLocal8Bit(storage.device());
+    return {storage.rootPath(), fileSystemLabel(storage.rootPath()).value_or(storage.name()), device,
+            SystemVolumes::isRemovableDevice(device)};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "updater/linuxoperations.h"
 
+#include "platform/filesystemlabel.h"
 #include "updater/platformcommand.h"
 
 #include <QDir>
@@ -8,8 +9,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -59,17 +58,6 @@ QString LinuxOperations::GetVolumeName(const Volume &volume)
     if (const std::optional<QString> label = fileSystemLabel(volume.rootPath))
         return *label;
     return volume.device.isEmpty() ? QString() : blkidLabel(volume.device);
-}
-
-std::optional<QString> LinuxOperations::fileSystemLabel(const QString &rootPath)
-{
-    const Descriptor fd(::open(QFile::encodeName(rootPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return std::nullopt;
-    char label[FSLABEL_MAX] = {};
-    if (::ioctl(fd.get(), FS_IOC_GETFSLABEL, label) != 0)
-        return std::nullopt;
-    return QString::fromUtf8(label, qstrnlen(label, sizeof label));
 }
 
 QString LinuxOperations::blkidLabel(const QString &deviceNode)

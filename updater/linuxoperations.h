@@ -14,9 +14,6 @@ public:
     Processes::Result eject(const Volume &volume) override;
     bool reportsEjectFailure() const override { return true; }
 
-    // The label the mounted file system reports for itself; nothing when it
-    // cannot tell (a file system without the label query).
-    static std::optional<QString> fileSystemLabel(const QString &rootPath);
     // The label blkid reads from the device node; empty when it reads none.
     static QString blkidLabel(const QString &deviceNode);
 };

@@ -5,6 +5,7 @@
 #include "tests/fakes/fakeprocesses.h"
 #include "tests/fakes/tempresources.h"
 #include "updater/filetypes1.h"
+#include "platform/filesystemlabel.h"
 #include "updater/linuxoperations.h"
 #include "updater/platformcommand.h"
 #include "updater/window1.h"
@@ -208,7 +209,7 @@ TEST(LinuxOperationsOnALoopDevice, TheWizardUpdatesAndEjectsARealVolume)
         GTEST_SKIP() << "No loop-mounted volume here: " << device.whyNot.toStdString();
     writeFile(QDir(device.root()).filePath(QStringLiteral("firmware.bin")), "old");
 
-    EXPECT_EQ(LinuxOperations::fileSystemLabel(device.root()), QStringLiteral("OVT Update"));
+    EXPECT_EQ(fileSystemLabel(device.root()), QStringLiteral("OVT Update"));
 
     TempResources resources;
     QByteArray firmware("OVFW00000000 1.05-INT       ");
