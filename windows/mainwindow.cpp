@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTimer>
@@ -69,17 +70,30 @@ const QString EndOfLine = QStringLiteral("\r\n");
 const QString EndOfLine = QStringLiteral("\n");
 #endif
 
+#ifdef Q_OS_WIN
+const QString UpdaterProgram = QStringLiteral("Pelliton.exe");
+#else
+const QString UpdaterProgram = QStringLiteral("Pelliton");
+#endif
+
+// Where the updater lies below the resources folder; empty without its folder.
 QString updaterExecutable()
 {
     const QString folder = Resources::item(QStringLiteral("FWUpdaterFolder"));
     if (folder.isEmpty())
         return {};
-#ifdef Q_OS_WIN
-    const QString program = QStringLiteral("Pelliton.exe");
-#else
-    const QString program = QStringLiteral("Pelliton");
-#endif
-    return QDir(folder).filePath(QStringLiteral(PELLITON_PLATFORM_FOLDER "/Pelliton/") + program);
+    return QDir(folder).filePath(QStringLiteral(PELLITON_PLATFORM_FOLDER "/Pelliton/") + UpdaterProgram);
+}
+
+// The lines of pasted text, whichever line ends it uses; a final line end
+// ends the last line rather than starting an empty one.
+QStringList pastedLines(const QString &text)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+    QStringList lines = text.split(lineEnd);
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 void setTextColor(QLabel *label, unsigned int rrggbb)
@@ -213,9 +227,11 @@ void MainWindow::CreateControls()
     version->setAttribute(Qt::WA_Hover);
     version->installEventFilter(this);
 
-    connect(GCSPopup(), &QComboBox::currentIndexChanged, this, &MainWindow::GCSPopup_Change);
-    connect(CCMPopup(), &QComboBox::currentIndexChanged, this, &MainWindow::CCMPopup_Change);
-    connect(TVQVerPopup(), &QComboBox::currentIndexChanged, this, &MainWindow::TVQVerPopup_Change);
+    // The pop-ups answer the user's choice only, never being refilled or
+    // set from the session: loading must not rebuild the session.
+    connect(GCSPopup(), &QComboBox::activated, this, &MainWindow::GCSPopup_Change);
+    connect(CCMPopup(), &QComboBox::activated, this, &MainWindow::CCMPopup_Change);
+    connect(TVQVerPopup(), &QComboBox::activated, this, &MainWindow::TVQVerPopup_Change);
     connect(SplitButton(), &QPushButton::clicked, this, &MainWindow::SplitButton_Action);
     connect(AddButton(), &QPushButton::clicked, this, &MainWindow::AddRows);
     connect(ClearButton(), &QPushButton::clicked, this, &MainWindow::ClearRows);
@@ -427,7 +443,6 @@ void MainWindow::Initialize()
     TVQVerPopup()->setEnabled(true);
     for (const auto &[popup, names] : {std::pair{CCMPopup(), std::span<const QLatin1StringView>(tvqHeader::CCMNames)},
                                        std::pair{GCSPopup(), std::span<const QLatin1StringView>(tvqHeader::GCSNames)}}) {
-        const QSignalBlocker quiet(popup);
         popup->clear();
         for (QLatin1StringView name : names)
             popup->addItem(name);
@@ -455,9 +470,6 @@ void MainWindow::Update()
         return;
     const tvqHeader &header = session->Header();
     const quint16 version = header.Value(3);
-    const QSignalBlocker quietVersion(TVQVerPopup());
-    const QSignalBlocker quietMode(CCMPopup());
-    const QSignalBlocker quietSet(GCSPopup());
     TVQVerPopup()->setCurrentIndex(version == 2 ? 1 : 0);
     CCMPopup()->setCurrentIndex(header.Value(4) < CCMPopup()->count() ? header.Value(4) : -1);
     GCSPopup()->setCurrentIndex(header.Value(5) < GCSPopup()->count() ? header.Value(5) : -1);
@@ -607,8 +619,7 @@ bool MainWindow::_ToolsUpdate_Action()
     if (!updater.isEmpty() && QFileInfo(updater).isFile())
         Services::processes().startDetached(updater, {});
     else
-        showMessage(QStringLiteral("Error Opening Firmware Updater. (") + QFileInfo(updater).fileName()
-                    + QStringLiteral(")"));
+        showMessage(QStringLiteral("Error Opening Firmware Updater. (") + UpdaterProgram + QStringLiteral(")"));
     return true;
 }
 
@@ -744,7 +755,7 @@ bool MainWindow::_EditPaste_Action()
     const int first = grid->ListIndex();
     if (first < 0)
         return false;
-    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\r');
+    const QStringList lines = pastedLines(QGuiApplication::clipboard()->text());
     const int count = std::min<qsizetype>(lines.size(), grid->ListCount() - first);
     for (int i = 0; i < count; ++i)
         grid->setCell(first + i, -1, lines.at(i));

@@ -193,6 +193,25 @@ TEST_F(MainWindowEditingTest, PasteWritesLinesFromTheCurrentRowDown)
     EXPECT_EQ(undoSteps(), 1u);
 }
 
+TEST_F(MainWindowEditingTest, PasteTakesEveryKindOfLineEnd)
+{
+    for (const char *lineEnd : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(QByteArray(lineEnd).toHex().constData());
+        MainWindow *window = start(4);
+        const QString row1 = grid()->Cell(1, -1);
+        const QString end = QString::fromLatin1(lineEnd);
+        QGuiApplication::clipboard()->setText(row1 + end + row1 + end);
+        grid()->setListIndex(2);
+        EXPECT_TRUE(window->_EditPaste_Action());
+        const int beat = grid()->FindColByField(1);
+        EXPECT_EQ(grid()->Cell(2, beat), QStringLiteral("1.00"));
+        EXPECT_EQ(grid()->Cell(3, beat), QStringLiteral("1.00"));
+        EXPECT_EQ(grid()->Cell(3, 0), QStringLiteral("3"));
+        delete window;
+        Globals::reset();
+    }
+}
+
 TEST_F(MainWindowEditingTest, PasteWithoutACurrentRowIsNotHandled)
 {
     MainWindow *window = start(2);
@@ -214,18 +233,28 @@ TEST_F(MainWindowEditingTest, PasteIsEnabledForMoreThanEightCharactersAndASelect
     EXPECT_TRUE(paste->isEnabled());
 }
 
-TEST_F(MainWindowEditingTest, APopupRebuildsOnlyWhenItDiffersFromTheHeader)
+TEST_F(MainWindowEditingTest, APopupRebuildsOnlyWhenTheUsersChoiceDiffersFromTheHeader)
 {
-    MainWindow *window = start(3);
-    window->CCMPopup()->setCurrentIndex(2); // what the header holds
-    EXPECT_EQ(undoSteps(), 0u);
-    window->CCMPopup()->setCurrentIndex(3);
+    MainWindow *window = start(3); // colour mode 2
+    window->CCMPopup()->setFocus();
+    QTest::keyClick(window->CCMPopup(), Qt::Key_Down);
     EXPECT_EQ(undoSteps(), 1u);
     EXPECT_EQ(Globals::CurSession->Header().Value(4), 3);
-    window->TVQVerPopup()->setCurrentIndex(0);
+    emit window->CCMPopup()->activated(3); // chosen again: agrees with the header
+    EXPECT_EQ(undoSteps(), 1u);
+    QTest::keyClick(window->TVQVerPopup(), Qt::Key_Up);
     EXPECT_EQ(undoSteps(), 2u);
     EXPECT_EQ(grid()->ColumnCount(), 11);
     EXPECT_FALSE(window->CCMPopup()->isVisibleTo(window));
+}
+
+TEST_F(MainWindowEditingTest, SettingThePopupsFromTheSessionRebuildsNothing)
+{
+    MainWindow *window = start(3);
+    window->CCMPopup()->setCurrentIndex(0);
+    window->Initialize();
+    EXPECT_EQ(undoSteps(), 0u);
+    EXPECT_FALSE(window->ContentsChanged());
 }
 
 struct ColorModeCase

@@ -187,6 +187,11 @@ TEST_F(MainWindowFileTest, UpdateFirmwareStartsTheUpdaterOrSaysItIsMissing)
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages().first(),
               QStringLiteral("Error Opening Firmware Updater. (") + QFileInfo(program).fileName() + QStringLiteral(")"));
+
+    QDir(resources.path()).rename(QStringLiteral("FWUpdaterFolder"), QStringLiteral("Elsewhere"));
+    EXPECT_TRUE(window->_ToolsUpdate_Action());
+    EXPECT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(services.processes.calls.size(), 1);
 }
 
 TEST_F(MainWindowFileTest, EnablingFollowsTheSessionTheUndoStackAndTheUpdaterFolder)
