@@ -10,12 +10,22 @@
 
 #include <exception>
 
+namespace {
+
+void reportUnopened(const QString &path, const QString &reason)
+{
+    Services::dialogs().message(
+        QStringLiteral("The file '%1' could not be opened: %2.").arg(QFileInfo(path).fileName(), reason), QString(),
+        Dialogs::Icon::Warning);
+}
+
+} // namespace
+
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     const VersionData &version = versionData();
     setApplicationName(QStringLiteral("Corvisa"));
-    setApplicationDisplayName(version.packageInfo);
     setApplicationVersion(version.shortVersion);
     setOrganizationName(QStringLiteral("Oriventa"));
     MainMenuBar::instance();
@@ -78,8 +88,8 @@ void App::Event_OpenDocument(const QString &path)
     try {
         tvqSession::Load(path);
     } catch (const std::exception &error) {
-        Services::dialogs().message(QStringLiteral("The file '%1' could not be opened: %2.")
-                                        .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(error.what())),
-                                    QString(), Dialogs::Icon::Warning);
+        reportUnopened(path, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        reportUnopened(path, QStringLiteral("an unexpected error"));
     }
 }

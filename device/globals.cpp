@@ -21,7 +21,8 @@ DeviceState &state()
     return device;
 }
 
-constexpr int WaitForExit = -1;
+// A drive that does not answer is not the device; the watch must not hang on it.
+constexpr int DriveTestTimeoutMs = 10000;
 
 } // namespace
 
@@ -47,7 +48,7 @@ std::optional<Volume> IsVolTavani(qint64 n)
 
     const DriveTypeQuery query = DriveTypeQuery::forVolume(volume);
     debugLog(QStringLiteral("Shell Command = '") + query.commandLine() + u'\'');
-    const Processes::Result result = Services::processes().run(query.program(), query.arguments(), WaitForExit);
+    const Processes::Result result = Services::processes().run(query.program(), query.arguments(), DriveTestTimeoutMs);
     if (result.exitCode != 0) {
         debugLog(QStringLiteral("Shell Error: ") + QString::number(result.exitCode));
         return std::nullopt;

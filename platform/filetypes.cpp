@@ -8,7 +8,7 @@ QList<FileType> &types()
     return list;
 }
 
-QStringView extensionOf(const QString &fileName)
+QStringView fileExtension(const QString &fileName)
 {
     const QStringView name = QStringView(fileName).mid(fileName.lastIndexOf(u'/') + 1);
     const qsizetype dot = name.lastIndexOf(u'.');
@@ -27,7 +27,7 @@ void clear() { types().clear(); }
 
 QString typeNameOf(const QString &fileName)
 {
-    const QStringView extension = extensionOf(fileName);
+    const QStringView extension = fileExtension(fileName);
     if (extension.isEmpty())
         return {};
     for (const FileType &type : types()) {
@@ -35,6 +35,15 @@ QString typeNameOf(const QString &fileName)
             if (extension.compare(candidate, Qt::CaseInsensitive) == 0)
                 return type.name;
         }
+    }
+    return {};
+}
+
+QString extensionOf(const QString &typeName)
+{
+    for (const FileType &type : types()) {
+        if (type.name == typeName)
+            return type.extensions.value(0);
     }
     return {};
 }

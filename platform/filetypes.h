@@ -23,6 +23,9 @@ void clear();
 // empty string.
 QString typeNameOf(const QString &fileName);
 
+// The first extension of the named type, or an empty string.
+QString extensionOf(const QString &typeName);
+
 // A file dialog filter for the named types: "TVQ File (*.tvq)".
 QString dialogFilter(const QStringList &typeNames);
 

@@ -66,8 +66,15 @@ QString QtDialogs::openFile(const QString &folder, const QStringList &fileTypes)
 
 QString QtDialogs::saveFile(const QString &folder, const QString &suggestedName, const QStringList &fileTypes)
 {
-    const QString start = folder.isEmpty() ? suggestedName : QDir(folder).filePath(suggestedName);
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, filterFor(fileTypes));
+    QFileDialog dialog(QApplication::activeWindow(), QString(), folder, filterFor(fileTypes));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(suggestedName);
+    // A name typed without an extension still gets the type's, so the file
+    // shows up where files of that type are listed.
+    dialog.setDefaultSuffix(FileTypes::extensionOf(fileTypes.value(0)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor &initial, const QString &title)

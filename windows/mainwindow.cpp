@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -216,7 +217,8 @@ void MainWindow::CreateControls()
         page->setContentsMargins(0, 0, 0, 0);
         page->addWidget(view);
     }
-    connect(grid, &CustomListBox::Change, this, &MainWindow::EnableItems);
+    // A command may change the selection row by row: enable once afterwards.
+    connect(grid, &CustomListBox::Change, this, &MainWindow::requestEnableItems);
     connect(panel, &QTabWidget::currentChanged, this, &MainWindow::MainPanel_Change);
 
     createHeaderControls();
@@ -350,9 +352,43 @@ void MainWindow::AddMenuHandlers()
         if (QAction *item = menuItem(QLatin1StringView(name)))
             connect(item, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
     }
+    // Cut, Copy and Select All are the focused control's own; their
+    // shortcuts must not take the keys away from it.
+    const std::pair<const char *, QKeySequence::StandardKey> standardCommands[] = {
+        {"EditCut", QKeySequence::Cut}, {"EditCopy", QKeySequence::Copy}, {"EditSelectAll", QKeySequence::SelectAll}};
+    for (const auto &[name, command] : standardCommands) {
+        if (QAction *item = menuItem(QLatin1StringView(name)))
+            connect(item, &QAction::triggered, this, [this, command = command] { editFocusedControl(command); });
+    }
     // The menus are brought up to date before they show.
     for (QMenu *menu : menuBar()->findChildren<QMenu *>())
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::Event_EnableMenuItems);
+}
+
+void MainWindow::editFocusedControl(QKeySequence::StandardKey command)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (auto *field = qobject_cast<QLineEdit *>(focused)) {
+        if (command == QKeySequence::Cut)
+            field->cut();
+        else if (command == QKeySequence::Copy)
+            field->copy();
+        else
+            field->selectAll();
+    } else if (auto *grid = qobject_cast<CustomListBox *>(focused)) {
+        if (command == QKeySequence::SelectAll) {
+            grid->selectAll();
+        } else if (command == QKeySequence::Copy) {
+            // Whole rows, in the form Paste takes back.
+            QStringList rows;
+            for (int row = 0; row < grid->ListCount(); ++row) {
+                if (grid->Selected(row))
+                    rows << grid->Cell(row, -1);
+            }
+            if (!rows.isEmpty())
+                QGuiApplication::clipboard()->setText(rows.join(u'\n'));
+        }
+    }
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -429,8 +465,18 @@ bool MainWindow::Event_CancelClose()
 }
 
 int MainWindow::versionIndex() const { return TVQVerPopup()->currentIndex(); }
-int MainWindow::colorControlModeIndex() const { return CCMPopup()->currentIndex(); }
-int MainWindow::globalColorSetIndex() const { return GCSPopup()->currentIndex(); }
+// A stored mode or colour set without a row in its pop-up stays as it is.
+int MainWindow::colorControlModeIndex() const
+{
+    const int chosen = CCMPopup()->currentIndex();
+    return chosen < 0 && Globals::CurSession ? Globals::CurSession->Header().Value(4) : chosen;
+}
+
+int MainWindow::globalColorSetIndex() const
+{
+    const int chosen = GCSPopup()->currentIndex();
+    return chosen < 0 && Globals::CurSession ? Globals::CurSession->Header().Value(5) : chosen;
+}
 
 void MainWindow::setContentsChanged(bool changed)
 {
@@ -553,7 +599,8 @@ void MainWindow::showMessage(const QString &text)
 
 void MainWindow::relaunch(const QStringList &arguments)
 {
-    Services::processes().startDetached(QCoreApplication::applicationFilePath(), arguments);
+    if (!Services::processes().startDetached(QCoreApplication::applicationFilePath(), arguments))
+        showMessage(QStringLiteral("The editor could not be started again. Please start it yourself."));
 }
 
 void MainWindow::quit()
@@ -616,16 +663,17 @@ bool MainWindow::_EditUndo_Action()
 bool MainWindow::_ToolsUpdate_Action()
 {
     const QString updater = updaterExecutable();
-    if (!updater.isEmpty() && QFileInfo(updater).isFile())
-        Services::processes().startDetached(updater, {});
-    else
+    const bool started = !updater.isEmpty() && QFileInfo(updater).isFile()
+                         && Services::processes().startDetached(updater, {});
+    if (!started)
         showMessage(QStringLiteral("Error Opening Firmware Updater. (") + UpdaterProgram + QStringLiteral(")"));
     return true;
 }
 
 bool MainWindow::_ToolsBrowser_Action()
 {
-    BrowserWindow::setEditor({[this] { return !CheckNeedSave(); }, {}});
+    // The browser may outlive this window.
+    BrowserWindow::setEditor({[window = QPointer<MainWindow>(this)] { return !window || !window->CheckNeedSave(); }, {}});
     BrowserWindow *browser = BrowserWindow::instance();
     browser->raise();
     browser->activateWindow();
@@ -652,6 +700,27 @@ void MainWindow::TextSizeUpDown_Up()
 void MainWindow::TextSizeUpDown_Down()
 {
     setTextSize(m_textSize > MinTextSize ? m_textSize - 1 : m_textSize);
+}
+
+void MainWindow::requestEnableItems()
+{
+    if (m_enablingRequested)
+        return;
+    m_enablingRequested = true;
+    QTimer::singleShot(0, this, [this] {
+        m_enablingRequested = false;
+        EnableItems();
+    });
+}
+
+// A session holds at most 65535 segments: its count is a 16-bit word.
+bool MainWindow::refuseMoreRowsThan(int rows)
+{
+    constexpr int MaxSegments = 65535;
+    if (rows <= MaxSegments)
+        return false;
+    showMessage(QStringLiteral("A session holds at most %1 segments.").arg(MaxSegments));
+    return true;
 }
 
 void MainWindow::setTextSize(int points)
@@ -702,6 +771,9 @@ void MainWindow::SplitButton_Action()
     const std::shared_ptr<tvqSession> session = Globals::CurSession;
     if (grid->SelCount() < 1 || !session)
         return;
+    const int splits = grid->SelCount() - (grid->Selected(0) ? 1 : 0);
+    if (refuseMoreRowsThan(grid->ListCount() + splits))
+        return;
     QList<int> halves;
     for (int row = 1; row <= grid->ListCount() - 1; ++row) {
         if (!grid->Selected(row))
@@ -736,7 +808,7 @@ void MainWindow::ClearRows()
 
 void MainWindow::AddRows()
 {
-    if (!Globals::CurSession)
+    if (!Globals::CurSession || refuseMoreRowsThan(SessionTable()->ListCount() + 1))
         return;
     CustomListBox *grid = SessionTable();
     grid->cancelCellEdit();

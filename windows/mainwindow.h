@@ -2,6 +2,7 @@
 
 #include "session/sessionwindow.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 
 class AnchorLayout;
@@ -130,6 +131,9 @@ private:
     void CheckForTavaniTimer_Action();
 
     void setTextSize(int points);
+    void requestEnableItems();
+    bool refuseMoreRowsThan(int rows);
+    void editFocusedControl(QKeySequence::StandardKey command);
     void rebuildSession();
     void showColorColumns(quint16 version);
     TimeControl *SessTime() const;
@@ -138,4 +142,5 @@ private:
     int m_textSize = 11;
     bool m_opened = false;
     bool m_contentsChanged = false;
+    bool m_enablingRequested = false;
 };

@@ -38,6 +38,12 @@ TEST_F(FileTypesTest, TypeNameFollowsTheLastExtensionWithoutRegardToCase)
         EXPECT_EQ(FileTypes::typeNameOf(QString::fromUtf8(c.file)), QString::fromUtf8(c.type)) << c.file;
 }
 
+TEST_F(FileTypesTest, ExtensionOfANamedType)
+{
+    EXPECT_EQ(FileTypes::extensionOf(QStringLiteral("TVQ File")), QStringLiteral("tvq"));
+    EXPECT_EQ(FileTypes::extensionOf(QStringLiteral("unknown")), QString());
+}
+
 TEST_F(FileTypesTest, DialogFilterListsTheNamedTypes)
 {
     EXPECT_EQ(FileTypes::dialogFilter({QStringLiteral("TVQ File")}), QStringLiteral("TVQ File (*.tvq)"));

@@ -3,6 +3,8 @@
 #include "charts/graph.h"
 #include "charts/trace.h"
 #include "grid/customlistbox.h"
+#include "device/devicewatch.h"
+#include "device/globals.h"
 #include "session/tvqsession.h"
 #include "tests/windows/mainwindowfixture.h"
 #include "windows/segwindow.h"
@@ -145,7 +147,7 @@ TEST_F(MainWindowEditingTest, DeleteRemovesEverySelectedRowInOneStep)
     MainWindow *window = start(5);
     grid()->setSelected(1, true);
     grid()->setSelected(3, true);
-    EXPECT_TRUE(window->ClearButton()->isEnabled());
+    QTRY_VERIFY(window->ClearButton()->isEnabled());
     window->_EditClear_Action();
     EXPECT_EQ(grid()->ListCount(), 3);
     const int beat = grid()->FindColByField(1);
@@ -162,6 +164,7 @@ TEST_F(MainWindowEditingTest, SplitHalvesEachSelectedSegmentAndSelectsTheHalves)
     MainWindow *window = start(10);
     grid()->setSelected(3, true);
     grid()->setSelected(5, true);
+    QTRY_VERIFY(window->SplitButton()->isEnabled());
     QTest::mouseClick(window->SplitButton(), Qt::LeftButton);
     EXPECT_EQ(grid()->ListCount(), 12);
     QList<int> selected;
@@ -201,12 +204,13 @@ TEST_F(MainWindowEditingTest, PasteTakesEveryKindOfLineEnd)
         const QString row1 = grid()->Cell(1, -1);
         const QString end = QString::fromLatin1(lineEnd);
         QGuiApplication::clipboard()->setText(row1 + end + row1 + end);
-        grid()->setListIndex(2);
+        grid()->setListIndex(0);
         EXPECT_TRUE(window->_EditPaste_Action());
         const int beat = grid()->FindColByField(1);
-        EXPECT_EQ(grid()->Cell(2, beat), QStringLiteral("1.00"));
-        EXPECT_EQ(grid()->Cell(3, beat), QStringLiteral("1.00"));
-        EXPECT_EQ(grid()->Cell(3, 0), QStringLiteral("3"));
+        EXPECT_EQ(grid()->Cell(0, beat), QStringLiteral("1.00"));
+        EXPECT_EQ(grid()->Cell(1, beat), QStringLiteral("1.00"));
+        // The final line end starts no empty line that would blank row 2.
+        EXPECT_EQ(grid()->Cell(2, beat), QStringLiteral("2.00"));
         delete window;
         Globals::reset();
     }
@@ -314,6 +318,63 @@ TEST_F(MainWindowEditingTest, ClosingWithoutASegmentWindowCreatesNone)
     MainWindow *window = start(2);
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(SegWindow::exists());
+}
+
+TEST_F(MainWindowEditingTest, ASessionNeverGrowsPastTheLargestSegmentCount)
+{
+    MainWindow *window = start(65535);
+    window->AddRows();
+    EXPECT_EQ(grid()->ListCount(), 65535);
+    EXPECT_EQ(undoSteps(), 0u);
+    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("A session holds at most 65535 segments.")});
+    grid()->setSelected(2, true);
+    QTRY_VERIFY(window->SplitButton()->isEnabled());
+    QTest::mouseClick(window->SplitButton(), Qt::LeftButton);
+    EXPECT_EQ(grid()->ListCount(), 65535);
+    EXPECT_EQ(Globals::CurSession->Header().Value(0), 65535);
+}
+
+TEST_F(MainWindowEditingTest, EnablingFollowsTheClipboardAndTheDeviceListByItself)
+{
+    MainWindow *window = start(2);
+    grid()->setListIndex(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("short"));
+    QTRY_VERIFY(!window->menuItem(QStringLiteral("EditPaste"))->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("long enough"));
+    QTRY_VERIFY(window->menuItem(QStringLiteral("EditPaste"))->isEnabled());
+
+    QAction *browser = window->menuItem(QStringLiteral("ToolsBrowser"));
+    Globals::TavaniVols().append(Volume{folder.path(), QStringLiteral("TAVANI"), QStringLiteral("/dev/sdz1"), true});
+    emit window->CheckForTavaniThread()->tavaniVolsChanged();
+    EXPECT_TRUE(browser->isEnabled());
+    EXPECT_EQ(browser->text(), QStringLiteral("Tavani/Velora Browser..."));
+    Globals::resetDeviceLists();
+    emit window->CheckForTavaniThread()->tavaniVolsChanged();
+    EXPECT_FALSE(browser->isEnabled());
+    EXPECT_EQ(browser->text(), QStringLiteral("No Tavani or Velora Found"));
+}
+
+TEST_F(MainWindowEditingTest, SelectAllAndCopyActOnTheFocusedGrid)
+{
+    MainWindow *window = start(3);
+    grid()->setFocus();
+    window->menuItem(QStringLiteral("EditSelectAll"))->trigger();
+    EXPECT_EQ(grid()->SelCount(), 3);
+    window->menuItem(QStringLiteral("EditCopy"))->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringList({grid()->Cell(0, -1), grid()->Cell(1, -1), grid()->Cell(2, -1)}).join(u'\n'));
+}
+
+TEST_F(MainWindowEditingTest, AStoredColourModeWithoutARowSurvivesOtherEdits)
+{
+    StartUp(writeSession(sessionBytes(3, 2, 7)));
+    MainWindow *window = MainWindow::instance();
+    QTRY_VERIFY(Globals::CurSession != nullptr);
+    EXPECT_EQ(window->CCMPopup()->currentIndex(), -1);
+    grid()->setCell(1, grid()->FindColByField(1), u"7.00");
+    tvqSession::Update(*grid());
+    EXPECT_EQ(undoSteps(), 1u);
+    EXPECT_EQ(Globals::CurSession->Header().Value(4), 7);
 }
 
 } // namespace

@@ -109,6 +109,7 @@ TEST_F(MainWindowFileTest, UnsavedChangesQuestion)
 {
     const QuestionCase cases[] = {
         {"cancel", {Dialogs::Answer::Cancel}, false, true, false},
+        {"yes, write fails", {Dialogs::Answer::Yes}, true, true, false},
         {"no", {Dialogs::Answer::No}, false, false, false},
         {"yes and save", {Dialogs::Answer::Yes}, true, false, true},
         {"yes, save cancelled", {Dialogs::Answer::Yes}, false, true, false},
@@ -118,7 +119,9 @@ TEST_F(MainWindowFileTest, UnsavedChangesQuestion)
         openSession();
         window->setContentsChanged(true);
         dialogs.shown.clear();
-        const QString target = QDir(folder.path()).filePath(QString::fromLatin1(c.name) + QStringLiteral(".tvq"));
+        const QString target = QDir(folder.path()).filePath(
+            QString::fromLatin1(c.name).contains(QStringLiteral("fails")) ? QStringLiteral("missing/folder.tvq")
+                                                                           : QString::fromLatin1(c.name) + QStringLiteral(".tvq"));
         for (Dialogs::Answer answer : c.answers)
             dialogs.answers.enqueue(answer);
         if (c.saveChosen)
@@ -128,7 +131,11 @@ TEST_F(MainWindowFileTest, UnsavedChangesQuestion)
         ASSERT_FALSE(dialogs.shown.isEmpty());
         const FakeDialogs::Shown &question = dialogs.shown.first();
         EXPECT_EQ(question.kind, FakeDialogs::Shown::Kind::Question);
+#ifdef Q_OS_WIN
+        EXPECT_EQ(question.text, QStringLiteral("File Not Saved!\r\n\r\nSave Now?"));
+#else
         EXPECT_EQ(question.text, QStringLiteral("File Not Saved!\n\nSave Now?"));
+#endif
         EXPECT_EQ(question.title, QStringLiteral("File Not Saved"));
         EXPECT_EQ(question.defaultButton, Dialogs::Answer::Cancel);
         EXPECT_EQ(QFileInfo::exists(target), c.written);
@@ -188,10 +195,17 @@ TEST_F(MainWindowFileTest, UpdateFirmwareStartsTheUpdaterOrSaysItIsMissing)
     EXPECT_EQ(dialogs.messages().first(),
               QStringLiteral("Error Opening Firmware Updater. (") + QFileInfo(program).fileName() + QStringLiteral(")"));
 
-    QDir(resources.path()).rename(QStringLiteral("FWUpdaterFolder"), QStringLiteral("Elsewhere"));
+    resources.addFile(QFileInfo(program).filePath().mid(resources.path().size() + 1), QByteArray("x"));
+    services.processes.startSucceeds = false;
     EXPECT_TRUE(window->_ToolsUpdate_Action());
     EXPECT_EQ(dialogs.messages().size(), 2);
-    EXPECT_EQ(services.processes.calls.size(), 1);
+    services.processes.startSucceeds = true;
+    QFile::remove(program);
+
+    QDir(resources.path()).rename(QStringLiteral("FWUpdaterFolder"), QStringLiteral("Elsewhere"));
+    EXPECT_TRUE(window->_ToolsUpdate_Action());
+    EXPECT_EQ(dialogs.messages().size(), 3);
+    EXPECT_EQ(services.processes.calls.size(), 2);
 }
 
 TEST_F(MainWindowFileTest, EnablingFollowsTheSessionTheUndoStackAndTheUpdaterFolder)
