@@ -551,7 +551,9 @@ void CustomListBox::Event_DragReorderRows(Qt::KeyboardModifiers modifiers)
     // moves to its row.
     CC->Cancel();
     SelectedRows.clear();
-    if (modifiers & Qt::AltModifier) {
+    // Copies that would take the session past its largest segment count are
+    // not made: the drag only moves the rows then.
+    if ((modifiers & Qt::AltModifier) && ListCount() + SelCount() <= tvqSession::MaxSegments) {
         for (int row = 0; row < ListCount(); ++row) {
             if (Selected(row))
                 SelectedRows.append(row);

@@ -67,6 +67,8 @@ public:
     // A file shorter than this, or whose header word 1 is below the minimum,
     // cannot be a session.
     static constexpr qsizetype MinimumFileSize = 12;
+    // The segment count is a 16-bit header word.
+    static constexpr int MaxSegments = 65535;
     static constexpr quint16 MinimumFirstRecordWord = 7;
 
 private:

@@ -713,13 +713,11 @@ void MainWindow::requestEnableItems()
     });
 }
 
-// A session holds at most 65535 segments: its count is a 16-bit word.
 bool MainWindow::refuseMoreRowsThan(int rows)
 {
-    constexpr int MaxSegments = 65535;
-    if (rows <= MaxSegments)
+    if (rows <= tvqSession::MaxSegments)
         return false;
-    showMessage(QStringLiteral("A session holds at most %1 segments.").arg(MaxSegments));
+    showMessage(QStringLiteral("A session holds at most %1 segments.").arg(tvqSession::MaxSegments));
     return true;
 }
 

@@ -70,4 +70,15 @@ TEST_F(RowDrag, CancelsAnEditLeftOpenOutOfSight)
     EXPECT_EQ(segmentOrder().mid(0, 4), (QList<int>{0, 1, 20, 2}));
 }
 
+TEST_F(RowDrag, AnAltDragThatWouldPassTheLargestSegmentCountOnlyMoves)
+{
+    load(tvqSession::MaxSegments);
+    grid.setSelected(2, true);
+    grid.dropSelectedRows(5, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return undoCount() == 1; }, 5000));
+    EXPECT_EQ(grid.ListCount(), tvqSession::MaxSegments);
+    EXPECT_EQ(current().Header().Value(0), tvqSession::MaxSegments);
+    EXPECT_EQ(segmentOrder().mid(0, 6), (QList<int>{0, 1, 3, 4, 2, 5}));
+}
+
 } // namespace
