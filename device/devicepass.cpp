@@ -2,16 +2,7 @@
 
 #include "device/volumenaming.h"
 #include "platform/debuglog.h"
-
-namespace {
-
-#ifdef Q_OS_WIN
-const QString EndOfLine = QStringLiteral("\r\n");
-#else
-const QString EndOfLine = QStringLiteral("\n");
-#endif
-
-} // namespace
+#include "platform/endofline.h"
 
 DevicePass::Result DevicePass::walk(const QStringList &seenVolNames, const MountedVolumes &mounted,
                                     const DriveTest &isVolTavani)

@@ -1,6 +1,7 @@
 #include "session/tvqsession.h"
 
 #include "platform/debuglog.h"
+#include "platform/endofline.h"
 #include "platform/fixed4.h"
 #include "platform/format.h"
 #include "platform/resources.h"
@@ -21,12 +22,6 @@ namespace {
 constexpr NumberPattern WholeNumber{1, 0, 0};
 constexpr Fixed4 Half = Fixed4::fromUnits(Fixed4::Scale / 2);
 
-#ifdef Q_OS_WIN
-constexpr QLatin1StringView EndOfLine("\r\n");
-#else
-constexpr QLatin1StringView EndOfLine("\n");
-#endif
-
 const QLatin1StringView BlankTemplate("new.tvq");
 
 QString headerMismatchMessage()
@@ -37,7 +32,7 @@ QString headerMismatchMessage()
 
 QString closingMessage(bool saved)
 {
-    const QString eol = EndOfLine;
+    const QString &eol = EndOfLine;
     QString text = QStringLiteral("*** PROGRAM WILL NOW CLOSE ***") + eol + eol;
     if (saved) {
         text += QStringLiteral("The new file SHOULD now be ok when you open it.") + eol + eol

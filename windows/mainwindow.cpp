@@ -14,6 +14,7 @@
 #include "platform/anchorlayout.h"
 #include "platform/colors.h"
 #include "platform/dialogs.h"
+#include "platform/endofline.h"
 #include "platform/processes.h"
 #include "platform/resources.h"
 #include "platform/services.h"
@@ -64,12 +65,6 @@ constexpr int MinTextSize = 8;
 constexpr int MaxTextSize = 20;
 
 const QString Title = QStringLiteral("Tavani Basic Session Editor");
-
-#ifdef Q_OS_WIN
-const QString EndOfLine = QStringLiteral("\r\n");
-#else
-const QString EndOfLine = QStringLiteral("\n");
-#endif
 
 #ifdef Q_OS_WIN
 const QString UpdaterProgram = QStringLiteral("Pelliton.exe");
@@ -523,7 +518,7 @@ void MainWindow::Update()
     if (SessionTable()->ColumnCount() != columns)
         SessionTable()->setColumnCount(columns);
     if (version == 2) {
-        showColorColumns(version);
+        showColorColumns();
         CCMPopup()->setVisible(true);
         GCSPopup()->setVisible(CCMPopup()->currentIndex() == 1);
     } else {
@@ -539,7 +534,7 @@ void MainWindow::Update()
 
 // The colour-set column shows in mode 2, the red, green and blue columns in
 // mode 3; hidden ones keep their cells at zero width.
-void MainWindow::showColorColumns(quint16)
+void MainWindow::showColorColumns()
 {
     CustomListBox *grid = SessionTable();
     for (int field = 16; field <= 19; ++field) {

@@ -135,7 +135,7 @@ private:
     bool refuseMoreRowsThan(int rows);
     void editFocusedControl(QKeySequence::StandardKey command);
     void rebuildSession();
-    void showColorColumns(quint16 version);
+    void showColorColumns();
     TimeControl *SessTime() const;
 
     AnchorLayout *m_layout = nullptr;
