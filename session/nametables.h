@@ -10,6 +10,16 @@
 // The fixed texts of the stored indexes, and how a text is matched to them.
 namespace NameTables {
 
+// The waveforms of the sound, sound modulation and light modulation.
+inline constexpr std::array Waveforms{
+    QLatin1StringView("Sine"),
+    QLatin1StringView("Square"),
+    QLatin1StringView("Triangle"),
+    QLatin1StringView("Saw Up"),
+    QLatin1StringView("Saw Down"),
+    QLatin1StringView("P. Noise"),
+};
+
 // The colour sets, shared by the header's global set and each segment's set.
 inline constexpr std::array ColorSets{
     QLatin1StringView("N/A"),

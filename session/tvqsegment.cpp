@@ -19,17 +19,6 @@ tvqSegment::tvqSegment(tvqSession &session, int segNum)
 {
 }
 
-tvqSegment::Kind tvqSegment::kindOf(quint8 field)
-{
-    if (field < 4)
-        return Kind::Hundredths;
-    if (field >= 10 && field <= 12)
-        return Kind::Waveform;
-    if (field == 16)
-        return Kind::ColorSet;
-    return field < 20 ? Kind::Percent : Kind::None;
-}
-
 std::optional<quint64> tvqSegment::wordOffset(quint8 field) const
 {
     // SegsStart may be as large as 2^64 - 1, so the record's position is
@@ -58,26 +47,8 @@ quint16 tvqSegment::Value(quint8 field) const
 
 void tvqSegment::setValue(quint8 field, quint32 value)
 {
-    switch (kindOf(field)) {
-    case Kind::Hundredths:
-        if (value > 0xFFFF)
-            return;
-        break;
-    case Kind::Percent:
-        if (value > 0xFF)
-            return;
-        break;
-    case Kind::Waveform:
-        if (value >= WFNames.size())
-            return;
-        break;
-    case Kind::ColorSet:
-        if (value >= CSNames.size())
-            return;
-        break;
-    case Kind::None:
+    if (!inRange(field, value))
         return;
-    }
 
     const std::optional<quint64> offset = wordOffset(field);
     if (!offset)
@@ -99,20 +70,25 @@ FieldText tvqSegment::text(quint8 field) const
 {
     if (field >= m_session->FieldsPerSeg())
         return {};
-    const quint16 value = Value(field);
-    switch (kindOf(field)) {
-    case Kind::Hundredths:
+    return textOf(field, Value(field));
+}
+
+bool tvqSegment::inRange(int field, quint32 value)
+{
+    if (SegmentFields::isHundredths(field))
+        return value <= 0xFFFF;
+    if (SegmentFields::isPercent(field))
+        return value <= 0xFF;
+    return value < SegmentFields::namesOf(field).size();
+}
+
+FieldText tvqSegment::textOf(int field, quint16 value)
+{
+    if (SegmentFields::isHundredths(field))
         return FieldText(formatNumber(Fixed4::fromUnits(qint64(value) * 100), Patterns::Hundredths));
-    case Kind::Percent:
+    if (SegmentFields::isPercent(field))
         return FieldText(formatNumber(Fixed4::ratio(qint64(value) * 100, 255), Patterns::Percent));
-    case Kind::Waveform:
-        return FieldText(NameTables::nameAt(WFNames, value));
-    case Kind::ColorSet:
-        return FieldText(NameTables::nameAt(CSNames, value));
-    case Kind::None:
-        break;
-    }
-    return {};
+    return FieldText(NameTables::nameAt(SegmentFields::namesOf(field), value));
 }
 
 void tvqSegment::setValAsString(quint8 field, QAnyStringView text)
@@ -120,27 +96,17 @@ void tvqSegment::setValAsString(quint8 field, QAnyStringView text)
     // A field beyond the record would land in the next record or past the image.
     if (field >= m_session->FieldsPerSeg())
         return;
-    switch (kindOf(field)) {
-    case Kind::Hundredths:
-    case Kind::Percent: {
-        const Fixed4 number = Format::leadingNumber(text);
-        if (number < Fixed4())
-            return;
-        // Only the low 16 bits remain: "700" stores 70000 - 65536.
-        const qint64 whole = kindOf(field) == Kind::Hundredths ? (number * Fixed4::fromInt(100)).rounded()
-                                                                : (number * PercentScale).ceiling();
-        setValue(field, quint16(whole));
+    if (SegmentFields::isName(field)) {
+        setName(field, SegmentFields::namesOf(field), text);
         return;
     }
-    case Kind::Waveform:
-        setName(field, WFNames, text);
+    const Fixed4 number = Format::leadingNumber(text);
+    if (number < Fixed4())
         return;
-    case Kind::ColorSet:
-        setName(field, CSNames, text);
-        return;
-    case Kind::None:
-        return;
-    }
+    // Only the low 16 bits remain: "700" stores 70000 - 65536.
+    const qint64 whole = SegmentFields::isHundredths(field) ? (number * Fixed4::fromInt(100)).rounded()
+                                                            : (number * PercentScale).ceiling();
+    setValue(field, quint16(whole));
 }
 
 void tvqSegment::setName(quint8 field, std::span<const QLatin1StringView> names, QAnyStringView text)

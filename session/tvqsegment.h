@@ -2,6 +2,7 @@
 
 #include "session/fieldtext.h"
 #include "session/nametables.h"
+#include "session/segmentfield.h"
 
 #include <QAnyStringView>
 #include <QLatin1StringView>
@@ -19,14 +20,7 @@ class tvqSession;
 class tvqSegment
 {
 public:
-    static constexpr std::array WFNames{
-        QLatin1StringView("Sine"),
-        QLatin1StringView("Square"),
-        QLatin1StringView("Triangle"),
-        QLatin1StringView("Saw Up"),
-        QLatin1StringView("Saw Down"),
-        QLatin1StringView("P. Noise"),
-    };
+    static constexpr std::array WFNames = NameTables::Waveforms;
     static constexpr std::array CSNames = NameTables::ColorSets;
 
     tvqSegment(tvqSession &session, int segNum);
@@ -47,9 +41,12 @@ public:
     // record does not hold.
     void setValAsString(quint8 field, QAnyStringView text);
 
+    // The display text of a stored value of field.
+    static FieldText textOf(int field, quint16 value);
+    // Whether value fits field: a word, a byte or an index into its names.
+    static bool inRange(int field, quint32 value);
+
 private:
-    enum class Kind { Hundredths, Percent, Waveform, ColorSet, None };
-    static Kind kindOf(quint8 field);
     // Byte offset of the word holding field, or nothing when the offset is
     // not representable.
     std::optional<quint64> wordOffset(quint8 field) const;

@@ -117,7 +117,10 @@ void tvqSession::SplitSegment(int n, SessionGrid &grid) const
         return;
     grid.InsertRow(n);
     const QList<ColumnSetting> &settings = grid.ColumnSettings();
-    const auto number = [&grid](int row, int column) { return Format::leadingNumber(grid.cell(row, column)); };
+    // Typed texts may hold any number; only the field's range takes part.
+    const auto number = [&grid, &settings](int row, int column) {
+        return SegmentFields::clampedNumber(settings[column].Field, grid.cell(row, column));
+    };
 
     for (int column = 1; column <= FieldsPerSeg() && column < settings.size(); ++column) {
         const ColumnSetting &setting = settings[column];
@@ -128,8 +131,7 @@ void tvqSession::SplitSegment(int n, SessionGrid &grid) const
             grid.setCell(n + 1, column, half.view());
         } else if (setting.Type == ColumnSetting::NumericEditor) {
             const Fixed4 midpoint = (number(n - 1, column) + number(n + 1, column)) * Half;
-            const NumberPattern pattern = setting.Field < 4 ? Patterns::Hundredths : Patterns::Percent;
-            grid.setCell(n, column, formatNumber(midpoint, pattern).view());
+            grid.setCell(n, column, formatNumber(midpoint, SegmentFields::patternOf(setting.Field)).view());
         } else {
             grid.setCell(n, column, grid.cell(n - 1, column).toString());
         }

@@ -14,6 +14,7 @@
 #include "platform/anchorlayout.h"
 #include "platform/colors.h"
 #include "platform/dialogs.h"
+#include "platform/durablefile.h"
 #include "platform/endofline.h"
 #include "platform/processes.h"
 #include "platform/resources.h"
@@ -37,7 +38,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -556,11 +556,9 @@ bool MainWindow::Save()
                                                         {TVQFIleTypes::TVQFile().name});
     if (chosen.isEmpty())
         return false;
-    // Written whole or not at all: a failed write leaves any old file as it was.
-    QSaveFile file(chosen);
-    if (!file.open(QIODevice::WriteOnly) || file.write(session->Raw()) != session->Raw().size() || !file.commit()) {
+    if (const std::optional<QString> reason = writeDurably(chosen, session->Raw())) {
         Services::dialogs().message(QStringLiteral("The file '%1' could not be saved: %2.")
-                                        .arg(QFileInfo(chosen).fileName(), file.errorString()),
+                                        .arg(QFileInfo(chosen).fileName(), *reason),
                                     QString(), Dialogs::Icon::Warning);
         return false;
     }

@@ -1,7 +1,7 @@
 #include "charts/graph.h"
 #include "charts/graphaxis.h"
 #include "fakefigure.h"
-#include "tests/controls/qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "charts/figure.h"
 #include "charts/legend.h"
-#include "tests/controls/qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "charts/figure.h"
-#include "tests/controls/qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "charts/paintergraphics.h"
-#include "tests/controls/qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "charts/graphics.h"
-#include "tests/controls/qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 #include "charts/trace.h"
 #include "charts/tracestyle.h"
 #include "fakefigure.h"
-#include "tests/controls/qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "controls/navigator.h"
 #include "controls/navigatorpictures.h"
 #include "platform/resources.h"
-#include "tests/controls/qtprinters.h"
+#include "tests/support/qtprinters.h"
 #include "tests/fakes/tempresources.h"
 
 #include <QImage>

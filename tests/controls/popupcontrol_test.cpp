@@ -1,7 +1,7 @@
 #include "controls/popupcontrol.h"
 #include "controls/spincontrol.h"
 #include "tests/controls/editorhostwindow.h"
-#include "tests/controls/qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 #include <QSignalSpy>
 

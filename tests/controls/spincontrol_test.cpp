@@ -2,7 +2,7 @@
 #include "controls/updownarrows.h"
 #include "tests/controls/activewindow.h"
 #include "tests/controls/editorhostwindow.h"
-#include "tests/controls/qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 #include <QLabel>
 #include <QLineEdit>

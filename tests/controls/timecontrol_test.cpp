@@ -1,7 +1,7 @@
 #include "controls/timecontrol.h"
 #include "controls/updownarrows.h"
 #include "tests/controls/activewindow.h"
-#include "tests/controls/qtprinters.h"
+#include "tests/support/qtprinters.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "tests/fakes/fakesessionwindow.h"
 
+#include "platform/durablefile.h"
 #include "session/globals.h"
 #include "session/tvqsession.h"
 
-#include <QSaveFile>
 
 bool FakeSessionWindow::Save()
 {
@@ -11,8 +11,7 @@ bool FakeSessionWindow::Save()
     if (savePaths.isEmpty() || !Globals::CurSession)
         return false;
     const QString path = savePaths.dequeue();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Globals::CurSession->Raw()) < 0 || !file.commit())
+    if (writeDurably(path, Globals::CurSession->Raw()))
         return false;
     Globals::CurSession->setFilePath(path);
     contentsChanged = false;

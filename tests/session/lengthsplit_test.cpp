@@ -88,6 +88,19 @@ TEST_F(Split, ThenARebuildStoresTheNewSegment)
     EXPECT_EQ(current().Header().Value(2), 14); // 4 + 5 + 5 s
 }
 
+TEST_F(Split, TypedNumbersBeyondTheFieldsRangeCountAsItsLimits)
+{
+    // Near the largest number a text can hold, a plain sum would overflow.
+    setRow(1, {"900000000000000", "900000000000000", "900000000000000%"});
+    setRow(2, {"899999999999999.9999", "460000000000000", "-5%"});
+    current().SplitSegment(2, grid);
+
+    EXPECT_EQ(grid.text(2, 1), QStringLiteral("327.68")); // half of 655.35
+    EXPECT_EQ(grid.text(3, 1), QStringLiteral("327.68"));
+    EXPECT_EQ(grid.text(2, 2), QStringLiteral("655.35"));
+    EXPECT_EQ(grid.text(2, 9), QStringLiteral("50%"));    // (100 + 0) / 2
+}
+
 TEST_F(Split, LeavesRowZeroAndRowsPastTheEndAlone)
 {
     const QList<QStringList> before = grid.texts();

@@ -1,4 +1,5 @@
 #include "session/tvqsession.h"
+#include "tests/fakes/filesizelimit.h"
 #include "tests/fakes/tempresources.h"
 #include "tests/windows/mainwindowfixture.h"
 
@@ -92,6 +93,31 @@ TEST_F(MainWindowFileTest, AFailedWriteIsReportedAndKeepsTheChanges)
     EXPECT_FALSE(window->Save());
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages().first().startsWith(QStringLiteral("The file 'Copy.tvq' could not be saved")));
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" *")));
+}
+
+TEST_F(MainWindowFileTest, SavingOntoAFullDiskKeepsTheOldFileAndTheChanges)
+{
+    const QString path = openSession();
+    const QByteArray old(100, 'o');
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    window->setContentsChanged(true);
+    dialogs.saveFileResults.enqueue(path);
+    bool saved = true;
+    {
+        const FileSizeLimit fullDisk(16);
+        saved = window->Save();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(fileBytes(path), old);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().first(),
+              QStringLiteral("The file 'Relax.tvq' could not be saved: %1.").arg(qt_error_string(EFBIG)));
     EXPECT_TRUE(window->ContentsChanged());
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" *")));
 }

@@ -3,6 +3,7 @@
 #include "app/menupictures.h"
 #include "app/tvqfiletypes.h"
 #include "session/globals.h"
+#include "tests/support/qtprinters.h"
 #include "tests/fakes/fakeservices.h"
 #include "windows/mainwindow.h"
 

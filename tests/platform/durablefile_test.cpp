@@ -1,0 +1,85 @@
+#include "platform/durablefile.h"
+#include "tests/fakes/filesizelimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class DurableFile : public ::testing::Test
+{
+protected:
+    QString path(const char *name) const { return QDir(folder.path()).filePath(QLatin1StringView(name)); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(DurableFile, ReplacesTheFileWhole)
+{
+    put(path("a.tvq"), QByteArray(500, 'o'));
+    EXPECT_EQ(writeDurably(path("a.tvq"), "new"), std::nullopt);
+    EXPECT_EQ(contents(path("a.tvq")), QByteArray("new"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.tvq")});
+}
+
+TEST_F(DurableFile, CreatesAFileThatWasNotThere)
+{
+    EXPECT_EQ(writeDurably(path("b.tvq"), "abc"), std::nullopt);
+    EXPECT_EQ(contents(path("b.tvq")), QByteArray("abc"));
+}
+
+TEST_F(DurableFile, AFolderThatIsNotThereIsAReason)
+{
+    EXPECT_NE(writeDurably(path("missing/c.tvq"), "abc"), std::nullopt);
+}
+
+struct FullDiskCase
+{
+    const char *name;
+    qsizetype size;  // bytes to write
+    rlim_t room;     // bytes the disk takes
+};
+
+class DurableFileOnAFullDisk : public DurableFile, public ::testing::WithParamInterface<FullDiskCase>
+{
+};
+
+// Buffered data fails only at the flush; more than a buffer fails while writing.
+TEST_P(DurableFileOnAFullDisk, KeepsTheOldFileByteForByteAndSaysWhy)
+{
+    const QByteArray old(300, 'o');
+    put(path("full.tvq"), old);
+    std::optional<QString> reason;
+    {
+        const FileSizeLimit disk(GetParam().room);
+        reason = writeDurably(path("full.tvq"), QByteArray(GetParam().size, 'n'));
+    }
+    ASSERT_NE(reason, std::nullopt);
+    EXPECT_FALSE(reason->isEmpty());
+    EXPECT_EQ(contents(path("full.tvq")), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("full.tvq")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DurableFileOnAFullDisk,
+                         ::testing::Values(FullDiskCase{"NoRoomForASmallSession", 36, 0},
+                                           FullDiskCase{"RoomForPartOfASmallSession", 36, 16},
+                                           FullDiskCase{"RoomForPartOfALargeSession", 200'000, 70'000}),
+                         [](const ::testing::TestParamInfo<FullDiskCase> &info) { return info.param.name; });
+
+} // namespace
