@@ -15,6 +15,7 @@ namespace {
 void reportUnopened(const QString &path, const QString &reason)
 {
     Services::dialogs().message(
+        nullptr,
         QStringLiteral("The file '%1' could not be opened: %2.").arg(QFileInfo(path).fileName(), reason), QString(),
         Dialogs::Icon::Warning);
 }

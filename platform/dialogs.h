@@ -6,8 +6,14 @@
 
 #include <optional>
 
+class QWidget;
+
 // The standard dialogs. Windows ask through this interface only, so that
 // tests answer for the user and no test ever waits on a modal dialog.
+//
+// Each dialog belongs to the window that asks (its owner, none for the
+// program itself): a question must not belong to a window that may close
+// while it is up.
 class Dialogs
 {
 public:
@@ -17,13 +23,13 @@ public:
     virtual ~Dialogs() = default;
 
     // A message box with one OK button.
-    virtual void message(const QString &text, const QString &title = {}, Icon icon = Icon::None) = 0;
+    virtual void message(QWidget *owner, const QString &text, const QString &title = {}, Icon icon = Icon::None) = 0;
     // Yes, No and Cancel with a question icon.
-    virtual Answer askYesNoCancel(const QString &text, const QString &title, Answer defaultButton) = 0;
+    virtual Answer askYesNoCancel(QWidget *owner, const QString &text, const QString &title, Answer defaultButton) = 0;
     // fileTypes are registered type names ("TVQ File"); empty means any file.
     // An empty result means the user cancelled.
-    virtual QString openFile(const QString &folder, const QStringList &fileTypes) = 0;
-    virtual QString saveFile(const QString &folder, const QString &suggestedName,
+    virtual QString openFile(QWidget *owner, const QString &folder, const QStringList &fileTypes) = 0;
+    virtual QString saveFile(QWidget *owner, const QString &folder, const QString &suggestedName,
                              const QStringList &fileTypes) = 0;
-    virtual std::optional<QColor> chooseColor(const QColor &initial, const QString &title) = 0;
+    virtual std::optional<QColor> chooseColor(QWidget *owner, const QColor &initial, const QString &title) = 0;
 };

@@ -2,14 +2,16 @@
 
 #include "platform/dialogs.h"
 
-// The standard dialogs of Qt, parented to the active window.
+// The standard dialogs of Qt, parented to their owner, or to the active
+// window when they have none. A dialog whose owner goes while it is up ends
+// as cancelled instead of taking the program down with it.
 class QtDialogs final : public Dialogs
 {
 public:
-    void message(const QString &text, const QString &title, Icon icon) override;
-    Answer askYesNoCancel(const QString &text, const QString &title, Answer defaultButton) override;
-    QString openFile(const QString &folder, const QStringList &fileTypes) override;
-    QString saveFile(const QString &folder, const QString &suggestedName,
+    void message(QWidget *owner, const QString &text, const QString &title, Icon icon) override;
+    Answer askYesNoCancel(QWidget *owner, const QString &text, const QString &title, Answer defaultButton) override;
+    QString openFile(QWidget *owner, const QString &folder, const QStringList &fileTypes) override;
+    QString saveFile(QWidget *owner, const QString &folder, const QString &suggestedName,
                      const QStringList &fileTypes) override;
-    std::optional<QColor> chooseColor(const QColor &initial, const QString &title) override;
+    std::optional<QColor> chooseColor(QWidget *owner, const QColor &initial, const QString &title) override;
 };

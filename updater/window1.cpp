@@ -380,7 +380,7 @@ void Window1::chooseFirmwareAndClearStep()
             m_newFWFile = QDir(Resources::folder()).filePath(shipped);
     }
     if (!QFileInfo(m_newFWFile).isFile())
-        m_newFWFile = Services::dialogs().openFile(QString(), {FileTypes1::TFirmware()->name});
+        m_newFWFile = Services::dialogs().openFile(this, QString(), {FileTypes1::TFirmware()->name});
     if (!QFileInfo(m_newFWFile).isFile()) {
         PagePanel1()->setCurrentIndex(Start);
         return;
@@ -494,7 +494,7 @@ void Window1::deviceLost()
 
 void Window1::showMessage(const QString &text)
 {
-    Services::dialogs().message(WizardTexts::displayed(text));
+    Services::dialogs().message(this, WizardTexts::displayed(text));
 }
 
 void Window1::setBusy(bool busy)

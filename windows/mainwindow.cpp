@@ -552,12 +552,12 @@ bool MainWindow::Save()
     if (!session)
         return false;
     const QFileInfo current(session->FilePath());
-    const QString chosen = Services::dialogs().saveFile(current.absolutePath(), current.fileName(),
+    const QString chosen = Services::dialogs().saveFile(this, current.absolutePath(), current.fileName(),
                                                         {TVQFIleTypes::TVQFile().name});
     if (chosen.isEmpty())
         return false;
     if (const std::optional<QString> reason = writeDurably(chosen, session->Raw())) {
-        Services::dialogs().message(QStringLiteral("The file '%1' could not be saved: %2.")
+        Services::dialogs().message(this, QStringLiteral("The file '%1' could not be saved: %2.")
                                         .arg(QFileInfo(chosen).fileName(), *reason),
                                     QString(), Dialogs::Icon::Warning);
         return false;
@@ -575,7 +575,7 @@ bool MainWindow::CheckNeedSave()
     if (!m_contentsChanged)
         return false;
     const Dialogs::Answer answer = Services::dialogs().askYesNoCancel(
-        QStringLiteral("File Not Saved!") + EndOfLine + EndOfLine + QStringLiteral("Save Now?"),
+        this, QStringLiteral("File Not Saved!") + EndOfLine + EndOfLine + QStringLiteral("Save Now?"),
         QStringLiteral("File Not Saved"), Dialogs::Answer::Cancel);
     switch (answer) {
     case Dialogs::Answer::Cancel: return true;
@@ -587,7 +587,7 @@ bool MainWindow::CheckNeedSave()
 
 void MainWindow::showMessage(const QString &text)
 {
-    Services::dialogs().message(text);
+    Services::dialogs().message(this, text);
 }
 
 void MainWindow::relaunch(const QStringList &arguments)
@@ -637,7 +637,7 @@ bool MainWindow::_FileOpen_Action()
 {
     if (CheckNeedSave())
         return true;
-    App::OpenDocument(Services::dialogs().openFile(QString(), {TVQFIleTypes::TVQFile().name}));
+    App::OpenDocument(Services::dialogs().openFile(this, QString(), {TVQFIleTypes::TVQFile().name}));
     return true;
 }
 

@@ -472,7 +472,7 @@ void SegWindow::ChooseColorButton_Action()
     const QColor initial = levelsColor();
     // The dialog takes the activation; the window must not close for it.
     ColorPickerOpen = true;
-    if (const std::optional<QColor> chosen = Services::dialogs().chooseColor(initial, QString())) {
+    if (const std::optional<QColor> chosen = Services::dialogs().chooseColor(this, initial, QString())) {
         SpinRed()->Validate(chosen->red() / LevelScale);
         SpinGreen()->Validate(chosen->green() / LevelScale);
         SpinBlue()->Validate(chosen->blue() / LevelScale);

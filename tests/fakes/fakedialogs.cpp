@@ -10,31 +10,40 @@ QStringList FakeDialogs::messages() const
     return texts;
 }
 
-void FakeDialogs::message(const QString &text, const QString &title, Icon icon)
+void FakeDialogs::show(Shown dialog)
 {
-    shown.append({Shown::Kind::Message, text, title, {}, {}, {}, icon});
+    shown.append(dialog);
+    if (whileShown)
+        whileShown(dialog);
 }
 
-Dialogs::Answer FakeDialogs::askYesNoCancel(const QString &text, const QString &title, Answer defaultButton)
+void FakeDialogs::message(QWidget *owner, const QString &text, const QString &title, Icon icon)
 {
-    shown.append({Shown::Kind::Question, text, title, {}, {}, {}, Icon::Question, defaultButton});
+    show({Shown::Kind::Message, text, title, {}, {}, {}, icon, Answer::Cancel, owner});
+}
+
+Dialogs::Answer FakeDialogs::askYesNoCancel(QWidget *owner, const QString &text, const QString &title,
+                                            Answer defaultButton)
+{
+    show({Shown::Kind::Question, text, title, {}, {}, {}, Icon::Question, defaultButton, owner});
     return answers.isEmpty() ? Answer::Cancel : answers.dequeue();
 }
 
-QString FakeDialogs::openFile(const QString &folder, const QStringList &fileTypes)
+QString FakeDialogs::openFile(QWidget *owner, const QString &folder, const QStringList &fileTypes)
 {
-    shown.append({Shown::Kind::OpenFile, {}, {}, folder, {}, fileTypes});
+    show({Shown::Kind::OpenFile, {}, {}, folder, {}, fileTypes, Icon::None, Answer::Cancel, owner});
     return openFileResults.isEmpty() ? QString() : openFileResults.dequeue();
 }
 
-QString FakeDialogs::saveFile(const QString &folder, const QString &suggestedName, const QStringList &fileTypes)
+QString FakeDialogs::saveFile(QWidget *owner, const QString &folder, const QString &suggestedName,
+                              const QStringList &fileTypes)
 {
-    shown.append({Shown::Kind::SaveFile, {}, {}, folder, suggestedName, fileTypes});
+    show({Shown::Kind::SaveFile, {}, {}, folder, suggestedName, fileTypes, Icon::None, Answer::Cancel, owner});
     return saveFileResults.isEmpty() ? QString() : saveFileResults.dequeue();
 }
 
-std::optional<QColor> FakeDialogs::chooseColor(const QColor &initial, const QString &title)
+std::optional<QColor> FakeDialogs::chooseColor(QWidget *owner, const QColor &initial, const QString &title)
 {
-    shown.append({Shown::Kind::Color, initial.name(), title, {}, {}, {}});
+    show({Shown::Kind::Color, initial.name(), title, {}, {}, {}, Icon::None, Answer::Cancel, owner});
     return colorResults.isEmpty() ? std::nullopt : colorResults.dequeue();
 }

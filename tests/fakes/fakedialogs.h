@@ -3,10 +3,15 @@
 #include "platform/dialogs.h"
 
 #include <QList>
+#include <QPointer>
 #include <QQueue>
+#include <QWidget>
+
+#include <functional>
 
 // Answers dialogs from queues the test fills, and records every dialog shown.
-// An empty queue answers as a user who cancels.
+// An empty queue answers as a user who cancels. whileShown runs while a
+// dialog is up, as the event loop of a modal dialog would run.
 class FakeDialogs final : public Dialogs
 {
 public:
@@ -20,6 +25,7 @@ public:
         QStringList fileTypes;
         Icon icon = Icon::None;
         Answer defaultButton = Answer::Cancel;
+        QPointer<QWidget> owner;
     };
 
     QQueue<Answer> answers;
@@ -27,13 +33,17 @@ public:
     QQueue<QString> saveFileResults;
     QQueue<std::optional<QColor>> colorResults;
     QList<Shown> shown;
+    std::function<void(const Shown &)> whileShown;
 
     QStringList messages() const;
 
-    void message(const QString &text, const QString &title, Icon icon) override;
-    Answer askYesNoCancel(const QString &text, const QString &title, Answer defaultButton) override;
-    QString openFile(const QString &folder, const QStringList &fileTypes) override;
-    QString saveFile(const QString &folder, const QString &suggestedName,
+    void message(QWidget *owner, const QString &text, const QString &title, Icon icon) override;
+    Answer askYesNoCancel(QWidget *owner, const QString &text, const QString &title, Answer defaultButton) override;
+    QString openFile(QWidget *owner, const QString &folder, const QStringList &fileTypes) override;
+    QString saveFile(QWidget *owner, const QString &folder, const QString &suggestedName,
                      const QStringList &fileTypes) override;
-    std::optional<QColor> chooseColor(const QColor &initial, const QString &title) override;
+    std::optional<QColor> chooseColor(QWidget *owner, const QColor &initial, const QString &title) override;
+
+private:
+    void show(Shown dialog);
 };

@@ -130,24 +130,6 @@ TEST_F(ColourChooser, CancellingChangesNothing)
     EXPECT_TRUE(SegWindow::exists());
 }
 
-// A colour dialog during which the test acts, as a user switching windows.
-class DialogUp final : public Dialogs
-{
-public:
-    std::function<void()> whileOpen;
-    std::optional<QColor> answer;
-
-    void message(const QString &, const QString &, Icon) override {}
-    Answer askYesNoCancel(const QString &, const QString &, Answer) override { return Answer::Cancel; }
-    QString openFile(const QString &, const QStringList &) override { return {}; }
-    QString saveFile(const QString &, const QString &, const QStringList &) override { return {}; }
-    std::optional<QColor> chooseColor(const QColor &, const QString &) override
-    {
-        whileOpen();
-        return answer;
-    }
-};
-
 class DeactivationDuringTheDialog : public SegWindowFixture, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(DeactivationDuringTheDialog, KeepsTheWindowOpenUntilTheDialogReturns)
@@ -156,11 +138,10 @@ TEST_P(DeactivationDuringTheDialog, KeepsTheWindowOpenUntilTheDialogReturns)
     ASSERT_TRUE(activate(mainWindow));
     SegWindow &seg = doubleClickRow(1);
     ASSERT_TRUE(activate(seg));
-    auto dialog = std::make_unique<DialogUp>();
-    dialog->whileOpen = [this] { ASSERT_TRUE(activate(mainWindow)); };
+    // The user switches windows while the dialog is up.
+    dialogs->whileShown = [this](const FakeDialogs::Shown &) { ASSERT_TRUE(activate(mainWindow)); };
     if (GetParam())
-        dialog->answer = QColor(0, 0, 255);
-    Services::setDialogs(std::move(dialog));
+        dialogs->colorResults.enqueue(QColor(0, 0, 255));
 
     QTest::mouseClick(seg.ChooseColorButton(), Qt::LeftButton);
     ASSERT_TRUE(SegWindow::exists());
@@ -172,6 +153,7 @@ TEST_P(DeactivationDuringTheDialog, KeepsTheWindowOpenUntilTheDialogReturns)
     EXPECT_EQ(cellOf(1, 19), QLatin1StringView(GetParam() ? "100%" : "50%"));
 }
 
-INSTANTIATE_TEST_SUITE_P(ConfirmedOrCancelled, DeactivationDuringTheDialog, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Answers, DeactivationDuringTheDialog, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Confirmed" : "Cancelled"; });
 
 } // namespace

@@ -29,52 +29,23 @@ namespace {
 // A session file whose segment i lasts (i + 1) seconds at a beat of i Hz.
 QByteArray sessionBytes(int segments, quint16 version, quint16 colorMode)
 {
-    const int recordWords = version == 2 ? 12 : 7;
-    QByteArray bytes((6 + segments * recordWords) * 2, '\0');
-    auto word = [&bytes](int index, quint16 value) {
-        bytes[2 * index] = char(value & 0xFF);
-        bytes[2 * index + 1] = char(value >> 8);
-    };
-    int seconds = 0;
-    for (int i = 1; i < segments; ++i)
-        seconds += i + 1;
-    const quint16 header[] = {quint16(segments), 7, quint16(seconds), version, colorMode, 0};
-    for (int i = 0; i < 6; ++i)
-        word(i, header[i]);
-    for (int i = 0; i < segments; ++i) {
-        word(6 + i * recordWords, quint16(i == 0 ? 0 : (i + 1) * 100));
-        word(6 + i * recordWords + 1, quint16(i * 100));
-    }
-    return bytes;
+    SessionImage image(segments, version);
+    image.colorMode(colorMode);
+    for (int i = 0; i < segments; ++i)
+        image.field(i, 0, quint16(i == 0 ? 0 : (i + 1) * 100)).field(i, 1, quint16(i * 100));
+    return image.lengthFromTimes();
 }
 
 class MainWindowEditingTest : public MainWindowFixture
 {
 protected:
-
-    QString writeSession(const QByteArray &bytes, const QString &name = QStringLiteral("Test.tvq"))
-    {
-        const QString path = QDir(folder.path()).filePath(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        return path;
-    }
-
     // Starts the editor on a session of that shape and waits until it shows.
     MainWindow *start(int segments, quint16 version = 2, quint16 colorMode = 2)
     {
-        StartUp(writeSession(sessionBytes(segments, version, colorMode)));
-        MainWindow *window = MainWindow::instance();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        [&] { QTRY_VERIFY(Globals::CurSession != nullptr); }();
-        return window;
+        return MainWindowFixture::start(sessionBytes(segments, version, colorMode));
     }
 
-    CustomListBox *grid() { return MainWindow::instance()->SessionTable(); }
     std::size_t undoSteps() const { return tvqSession::UndoBuffer.size(); }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(MainWindowEditingTest, StartedWithAPathTheWindowShowsThatSession)
@@ -121,7 +92,7 @@ TEST_F(MainWindowEditingTest, AFileThatCannotBeASessionIsRefusedByName)
 {
     start(2);
     const std::shared_ptr<tvqSession> before = Globals::CurSession;
-    App::OpenDocument(writeSession(QByteArray(5, '\1'), QStringLiteral("Short.tvq")));
+    App::OpenDocument(writeFileIn(folder.path(), QStringLiteral("Short.tvq"), QByteArray(5, '\1')));
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages().first().contains(QStringLiteral("Short.tvq")));
     EXPECT_EQ(Globals::CurSession, before);
@@ -367,7 +338,7 @@ TEST_F(MainWindowEditingTest, SelectAllAndCopyActOnTheFocusedGrid)
 
 TEST_F(MainWindowEditingTest, AStoredColourModeWithoutARowSurvivesOtherEdits)
 {
-    StartUp(writeSession(sessionBytes(3, 2, 7)));
+    StartUp(writeFileIn(folder.path(), QStringLiteral("Test.tvq"), sessionBytes(3, 2, 7)));
     MainWindow *window = MainWindow::instance();
     QTRY_VERIFY(Globals::CurSession != nullptr);
     EXPECT_EQ(window->CCMPopup()->currentIndex(), -1);

@@ -40,7 +40,6 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QTemporaryDir folder;
     MainWindow *window = nullptr;
 };
 

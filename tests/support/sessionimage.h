@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <initializer_list>
+
+// The bytes of a session file, built up for a test: header words 0-5 (count,
+// first record word 7, length 0, version, colour mode 0, colour set 0) and
+// zeroed records, then whatever the test sets.
+class SessionImage
+{
+public:
+    explicit SessionImage(int segments, quint16 version = 2);
+
+    // Header word n; words past the header grow it and move the records.
+    SessionImage &header(int n, quint16 value);
+    SessionImage &colorMode(quint16 mode) { return header(4, mode); }
+    // The stored value of a field of a segment: a word for fields 0-3, a byte
+    // for the rest.
+    SessionImage &field(int segment, int field, quint16 value);
+    // Header word 2 from the segments' times, as a rebuild writes it.
+    SessionImage &lengthFromTimes();
+
+    QByteArray bytes() const { return m_bytes; }
+    operator QByteArray() const { return m_bytes; }
+
+    // Little-endian words as bytes.
+    static QByteArray words(std::initializer_list<quint16> values);
+
+private:
+    quint16 word(int n) const;
+    void setWord(int n, quint16 value);
+    int recordWords() const;
+    int recordStart(int segment) const;
+
+    QByteArray m_bytes;
+};
+
+// Writes bytes to a new file name in folder and gives its path.
+QString writeFileIn(const QString &folder, const QString &name, const QByteArray &bytes);

@@ -1,0 +1,78 @@
+#include "app/app.h"
+#include "grid/customlistbox.h"
+#include "session/tvqsession.h"
+#include "tests/windows/mainwindowfixture.h"
+#include "windows/segwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool activate(QWidget &window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+class ClosingWithTheSegmentWindowActive : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        window = start(SessionImage(3).field(1, 1, 500).field(2, 1, 700));
+        grid()->setCell(2, grid()->FindColByField(1), u"9.00");
+        tvqSession::Update(*grid());
+        ASSERT_TRUE(window->ContentsChanged());
+        emit grid()->segmentWindowRequested(1);
+        ASSERT_TRUE(SegWindow::exists());
+        ASSERT_TRUE(activate(*SegWindow::instance()));
+
+        // While the question is up, the segment window loses the activation
+        // (it closes itself then), and the question's loop runs the deletions.
+        dialogs.whileShown = [this](const FakeDialogs::Shown &) {
+            activate(*window);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+    }
+
+    void exit()
+    {
+        window->menuItem(QStringLiteral("FileQuit"))->trigger();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QPointer<MainWindow> window;
+};
+
+TEST_F(ClosingWithTheSegmentWindowActive, TheMainWindowOwnsTheQuestionAndCancelKeepsEverything)
+{
+    dialogs.answers.enqueue(Dialogs::Answer::Cancel);
+    exit();
+
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown.first().kind, FakeDialogs::Shown::Kind::Question);
+    EXPECT_EQ(dialogs.shown.first().owner, window.data());
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_EQ(grid()->Cell(2, grid()->FindColByField(1)), QStringLiteral("9.00"));
+}
+
+TEST_F(ClosingWithTheSegmentWindowActive, NoQuitsCleanly)
+{
+    dialogs.answers.enqueue(Dialogs::Answer::No);
+    exit();
+
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(SegWindow::exists());
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#include "tests/windows/mainwindowfixture.h"
+
+#include "windows/startup.h"
+
+#include <QtTest/QTest>
+
+MainWindow *MainWindowFixture::start(const QByteArray &session, const QString &name)
+{
+    StartUp(writeFileIn(folder.path(), name, session));
+    MainWindow *window = MainWindow::instance();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    [&] { QTRY_VERIFY(Globals::CurSession != nullptr); }();
+    return window;
+}
+
+CustomListBox *MainWindowFixture::grid()
+{
+    return MainWindow::instance()->SessionTable();
+}
