@@ -129,6 +129,11 @@ void SpinControl::Validate(double x)
     emit changed();
 }
 
+void SpinControl::ValidateText()
+{
+    Validate(Format::leadingNumber(SpinText()->text()).toDouble());
+}
+
 bool SpinControl::HandleKeys(int key)
 {
     int step;
@@ -150,7 +155,7 @@ bool SpinControl::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::KeyPress)
             return HandleKeys(static_cast<QKeyEvent *>(event)->key());
         if (event->type() == QEvent::FocusOut && leavesTheField(static_cast<QFocusEvent *>(event)->reason()))
-            Validate(Format::leadingNumber(SpinText()->text()).toDouble());
+            ValidateText();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -35,6 +35,9 @@ public:
     void Event_Open();
 
     void Validate(double x);
+    // Validates what the field shows: typed text becomes the number it
+    // starts with, clamped and formatted, before anyone takes it.
+    void ValidateText();
 
     QLabel *SpinLabel() const;
     UpDownArrows *SpinArrows() const;

@@ -643,6 +643,8 @@ bool MainWindow::_FileOpen_Action()
 
 bool MainWindow::_FileSave_Action()
 {
+    // Edits in the segment window belong to what is saved.
+    SegWindow::updateSessionIfOpen();
     Save();
     return true;
 }

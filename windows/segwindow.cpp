@@ -189,10 +189,14 @@ qint64 fieldOf(const QWidget *editor)
     return qobject_cast<const PopUpControl *>(editor)->Field();
 }
 
-QString displayText(const QWidget *editor)
+// What an editor hands the grid: a spin's typed text is validated first,
+// however the value leaves the window.
+QString committedText(QWidget *editor)
 {
-    if (auto *spin = qobject_cast<const SpinControl *>(editor))
+    if (auto *spin = qobject_cast<SpinControl *>(editor)) {
+        spin->ValidateText();
         return spin->SpinText()->text();
+    }
     return qobject_cast<const PopUpControl *>(editor)->currentText();
 }
 
@@ -439,10 +443,10 @@ void SegWindow::UpdateSession()
         return;
     const int row = int(SegNavigator()->Row());
     if (row < grid->ListCount()) {
-        for (const QWidget *editor : std::as_const(m_ctrls)) {
+        for (QWidget *editor : std::as_const(m_ctrls)) {
             const int column = shownColumn(*grid, fieldOf(editor));
             if (column >= 0)
-                grid->setCell(row, column, displayText(editor));
+                grid->setCell(row, column, committedText(editor));
         }
     }
     grid->ShowDiffs = true;

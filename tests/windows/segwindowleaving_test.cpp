@@ -1,0 +1,100 @@
+#include "controls/navigator.h"
+#include "controls/spincontrol.h"
+#include "grid/customlistbox.h"
+#include "session/tvqsession.h"
+#include "tests/windows/mainwindowfixture.h"
+#include "windows/segwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+bool activate(QWidget &window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+struct TypedField
+{
+    const char *name;
+    SpinControl *(SegWindow::*spin)() const;
+    int field;
+    const char *typed;
+    const char *shown;
+    quint16 stored;
+};
+
+struct WayOut
+{
+    const char *name;
+    std::function<void(SegWindow &, MainWindow &)> leave;
+};
+
+const TypedField Fields[] = {
+    {"Time", &SegWindow::SpinSegTime, 0, "700", "655.00", 65500},
+    {"Percent", &SegWindow::SpinVolume, 9, "999", "100%", 255},
+    {"Pitch", &SegWindow::SpinPitchL, 2, "700.5", "655.00", 65500},
+};
+
+const WayOut WaysOut[] = {
+    {"TabThenClose", [](SegWindow &seg, MainWindow &) {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         seg.close();
+     }},
+    {"ClickIntoTheMainWindow", [](SegWindow &, MainWindow &main) {
+         QTest::mouseClick(main.SessionTable()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+         activate(main);
+     }},
+    {"LosingTheActivation", [](SegWindow &, MainWindow &main) { activate(main); }},
+    {"Closing", [](SegWindow &seg, MainWindow &) { seg.close(); }},
+    {"Navigator", [](SegWindow &seg, MainWindow &) { QTest::mouseClick(seg.SegNavigator()->NextButton(), Qt::LeftButton); }},
+    {"SaveCommand", [](SegWindow &, MainWindow &main) { main.menuItem(QStringLiteral("FileSave"))->trigger(); }},
+};
+
+using Case = std::tuple<TypedField, WayOut>;
+
+class TypedValueLeavingTheSegmentWindow : public MainWindowFixture, public ::testing::WithParamInterface<Case>
+{
+};
+
+// However a typed value leaves, it reaches the grid clamped and formatted as
+// the spin control shows it, and the session stores what the grid shows.
+TEST_P(TypedValueLeavingTheSegmentWindow, ReachesTheGridWithinTheFieldsRange)
+{
+    const auto &[typed, way] = GetParam();
+    MainWindow *main = start(SessionImage(3).field(1, 0, 1000).lengthFromTimes());
+    grid()->setListIndex(1);
+    emit grid()->segmentWindowRequested(1);
+    SegWindow *seg = SegWindow::instance();
+    ASSERT_TRUE(activate(*seg));
+    QLineEdit *text = (seg->*typed.spin)()->SpinText();
+    text->setFocus();
+    text->selectAll();
+    QTest::keyClicks(text, QLatin1StringView(typed.typed));
+    ASSERT_EQ(text->text(), QLatin1StringView(typed.typed));
+
+    dialogs.saveFileResults.enqueue(folder.filePath(QStringLiteral("Saved.tvq")));
+    way.leave(*seg, *main);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(grid()->Cell(1, grid()->FindColByField(typed.field)), QLatin1StringView(typed.shown));
+    EXPECT_EQ(Globals::CurSession->Segments()[1].Value(quint8(typed.field)), typed.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, TypedValueLeavingTheSegmentWindow,
+                         ::testing::Combine(::testing::ValuesIn(Fields), ::testing::ValuesIn(WaysOut)),
+                         [](const ::testing::TestParamInfo<Case> &info) {
+                             return std::string(std::get<0>(info.param).name) + "By" + std::get<1>(info.param).name;
+                         });
+
+} // namespace
