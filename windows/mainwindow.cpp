@@ -20,6 +20,7 @@
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "session/globals.h"
+#include "session/segmentfield.h"
 #include "session/tvqsession.h"
 #include "windows/scalesegtime.h"
 #include "windows/segwindow.h"
@@ -823,12 +824,21 @@ bool MainWindow::_EditPaste_Action()
     const QStringList lines = pastedLines(QGuiApplication::clipboard()->text());
     const int count = std::min<qsizetype>(lines.size(), grid->ListCount() - first);
     for (int i = 0; i < count; ++i)
-        grid->setCell(first + i, -1, lines.at(i));
+        grid->setCell(first + i, -1, committedLine(lines.at(i)));
     if (const int timeColumn = grid->FindColByField(0); timeColumn >= 0 && grid->ListCount() > 0)
         grid->setCell(0, timeColumn, u"0.00");
     grid->ShowDiffs = true;
     rebuildSession();
     return true;
+}
+
+QString MainWindow::committedLine(const QString &line) const
+{
+    const QList<ColumnSetting> &settings = SessionTable()->ColumnSettings();
+    QStringList texts = line.split(u'\t');
+    for (int column = 1; column < texts.size() && column < settings.size(); ++column)
+        texts[column] = SegmentFields::committedText(settings[column].Field, texts[column]);
+    return texts.join(u'\t');
 }
 
 bool MainWindow::_EditClear_Action()

@@ -135,6 +135,8 @@ private:
     bool refuseMoreRowsThan(int rows);
     void editFocusedControl(QKeySequence::StandardKey command);
     void rebuildSession();
+    // A pasted line with each text as a committed edit of its column writes it.
+    QString committedLine(const QString &line) const;
     void showColorColumns();
     TimeControl *SessTime() const;
 

@@ -187,6 +187,27 @@ TEST_F(MainWindowEditingTest, PasteTakesEveryKindOfLineEnd)
     }
 }
 
+TEST_F(MainWindowEditingTest, PastedValuesAreClampedAndFormattedAsACommittedEditWritesThem)
+{
+    MainWindow *window = start(3);
+    grid()->setListIndex(1);
+    // Row, time, beat, left pitch, right pitch, light phase, sound phase, ...
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\t700\t12.5\t700.5\t-3\t200%\t50.4%\t\t\t\t\tsquare\tNoise\n"
+                                                         "2\t1.005\t\t\t\tx\t\t\t\t\t\tTriangle\n"));
+    ASSERT_TRUE(window->_EditPaste_Action());
+
+    const QList<std::tuple<int, int, const char *, quint16>> expected = {
+        {1, 0, "655.35", 65535}, {1, 1, "12.50", 1250}, {1, 2, "655.35", 65535}, {1, 3, "0.00", 0},
+        {1, 4, "100%", 255},     {1, 5, "50%", 128},    {1, 6, "0%", 0},          {1, 10, "Square", 1},
+        {1, 11, "Sine", 0},      {2, 0, "1.01", 101},   {2, 4, "0%", 0},          {2, 10, "Triangle", 2},
+    };
+    for (const auto &[row, field, text, stored] : expected) {
+        SCOPED_TRACE(testing::Message() << "row " << row << ", field " << field);
+        EXPECT_EQ(grid()->Cell(row, grid()->FindColByField(field)), QLatin1StringView(text));
+        EXPECT_EQ(Globals::CurSession->Segments()[std::size_t(row)].Value(quint8(field)), stored);
+    }
+}
+
 TEST_F(MainWindowEditingTest, PasteWithoutACurrentRowIsNotHandled)
 {
     MainWindow *window = start(2);
