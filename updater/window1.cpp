@@ -212,7 +212,8 @@ void Window1::CreateControls()
 
     auto *next = new QPushButton(QStringLiteral("Next>"), this);
     next->setObjectName(QStringLiteral("PushButton1"));
-    next->setAccessibleName(QStringLiteral("Next"));
+    // No accessible name of its own: assistive technology reads the caption,
+    // which changes to "DONE!" at the end.
     next->setGeometry(150, 189, 80, 20);
     next->setDefault(true);
     connect(next, &QPushButton::clicked, this, &Window1::PushButton1_Action);
@@ -461,6 +462,8 @@ void Window1::finishEject(const Processes::Result &result)
         return;
     }
     PushButton1()->setText(QStringLiteral("DONE!"));
+    // The caption alone does not say that the next press ends the program.
+    PushButton1()->setAccessibleDescription(QStringLiteral("Ends the updater"));
     advance();
 }
 

@@ -5,6 +5,7 @@
 #include "updater/filetypes1.h"
 #include "updater/wizardtexts.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -41,6 +42,13 @@ const LabelRow Labels[] = {
     {"Label4", 4, {20, 63, 334, 120}, 0, 0x000000},
     {"Header4", 4, {20, 10, 334, 40}, 24, 0x009600},
 };
+
+// What assistive technology reads of a control.
+QString accessibleText(QWidget *control, QAccessible::Text what)
+{
+    const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+    return face ? face->text(what) : QStringLiteral("(no accessible interface)");
+}
 
 QRect inWindow(const QWidget *control, const QWidget *window)
 {
@@ -108,7 +116,7 @@ TEST(Window1Layout, ButtonBarsAndTimer)
     EXPECT_EQ(inWindow(next, &window), QRect(150, 189, 80, 20));
     EXPECT_TRUE(next->isDefault());
     EXPECT_EQ(next->parentWidget(), &window);
-    EXPECT_FALSE(next->accessibleName().isEmpty());
+    EXPECT_EQ(accessibleText(next, QAccessible::Name), QStringLiteral("Next>"));
 
     const std::pair<QProgressBar *, QLabel *> bars[] = {{window.ProgressBar1(), window.Label3()},
                                                          {window.ProgressBar2(), window.Label4()}};
@@ -125,6 +133,35 @@ TEST(Window1Layout, ButtonBarsAndTimer)
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 1000);
     EXPECT_FALSE(timer->isSingleShot());
+}
+
+TEST(Window1Accessibility, TheButtonIsNamedByItsCaptionThroughoutTheRun)
+{
+    UpdaterTestBed bed;
+    bed.resources().addFile(QStringLiteral("VeloraFW1.05-SD.bin"), UpdaterTestBed::firmwareImage("1.05"));
+    QPushButton *next = bed.window().PushButton1();
+    for (int press = 0; press < 3; ++press) {
+        EXPECT_EQ(accessibleText(next, QAccessible::Name), QStringLiteral("Next>")) << "page " << bed.page();
+        bed.pressNext();
+    }
+    ASSERT_EQ(bed.page(), Window1::Updated);
+    bed.pressNext();
+    ASSERT_EQ(next->text(), QStringLiteral("DONE!"));
+    EXPECT_EQ(accessibleText(next, QAccessible::Name), QStringLiteral("DONE!"));
+    EXPECT_FALSE(accessibleText(next, QAccessible::Description).isEmpty()) << "what the last press does";
+}
+
+TEST(Window1Accessibility, EveryLabelIsNamedByItsText)
+{
+    UpdaterTestBed bed;
+    bed.resources().addFile(QStringLiteral("VeloraFW1.05-SD.bin"), UpdaterTestBed::firmwareImage("1.05"));
+    bed.pressNext();
+    bed.pressNext(); // the headings and the version line have their run-time texts now
+    ASSERT_EQ(bed.window().Header1()->text(), QStringLiteral("Velora-SD Found!"));
+    const QList<QLabel *> labels = bed.window().findChildren<QLabel *>();
+    EXPECT_EQ(labels.size(), 14);
+    for (QLabel *label : labels)
+        EXPECT_EQ(accessibleText(label, QAccessible::Name), label->text()) << label->objectName().toStdString();
 }
 
 TEST(Window1Layout, TitleCarriesTheVersionOnceShown)
