@@ -6,6 +6,7 @@
 #include "updater/wizardtexts.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -49,6 +50,44 @@ QString accessibleText(QWidget *control, QAccessible::Text what)
     const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
     return face ? face->text(what) : QStringLiteral("(no accessible interface)");
 }
+
+// The window's title as the xcb and Windows platforms show it in the title
+// bar: Qt appends the application's display name, once one is set apart from
+// the application name, unless the title ends with it already.
+QString titleBarText(const QWidget &window)
+{
+    const QString title = window.windowTitle();
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    if (displayName == QCoreApplication::applicationName() || title.endsWith(displayName))
+        return title;
+    return title + QStringLiteral(" \u2014 ") + displayName;
+}
+
+// The updater's identity on the tests' application object while it lives.
+class UpdaterIdentity
+{
+public:
+    UpdaterIdentity()
+        : m_name(QCoreApplication::applicationName())
+        , m_version(QCoreApplication::applicationVersion())
+        , m_organization(QCoreApplication::organizationName())
+    {
+        App::applyIdentity();
+    }
+    ~UpdaterIdentity()
+    {
+        QCoreApplication::setApplicationName(m_name);
+        QCoreApplication::setApplicationVersion(m_version);
+        QCoreApplication::setOrganizationName(m_organization);
+    }
+    UpdaterIdentity(const UpdaterIdentity &) = delete;
+    UpdaterIdentity &operator=(const UpdaterIdentity &) = delete;
+
+private:
+    QString m_name;
+    QString m_version;
+    QString m_organization;
+};
 
 QRect inWindow(const QWidget *control, const QWidget *window)
 {
@@ -172,6 +211,14 @@ TEST(Window1Layout, TitleCarriesTheVersionOnceShown)
     bed.window().hide();
     bed.window().show();
     EXPECT_EQ(bed.window().windowTitle(), QStringLiteral("Oriventa Firmware Updater v1.5.0"));
+}
+
+TEST(Window1Layout, TheTitleBarShowsTheTitleAlone)
+{
+    const UpdaterIdentity identity;
+    UpdaterTestBed bed;
+    bed.window().show();
+    EXPECT_EQ(titleBarText(bed.window()), QStringLiteral("Oriventa Firmware Updater v1.5.0"));
 }
 
 TEST(Window1Layout, ReturnAndEnterPressNext)
