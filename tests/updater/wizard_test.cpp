@@ -3,6 +3,7 @@
 #include "updater/wizardtexts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -271,6 +272,25 @@ TEST(Wizard, OnlyTheCopiedFileAloneWithTheSourceBytesCountsAsUpdated)
             EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::copyCheck(lineEnd()))});
         }
     }
+}
+
+TEST(Wizard, ACopyReportedDoneWithoutTheCopiedFileLeavesEverythingElseAlone)
+{
+    UpdaterTestBed bed;
+    bed.resources().addFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05"));
+    UpdaterTestBed *testBed = &bed;
+    bed.operations().afterCopy = [testBed](const Processes::Result &copied) {
+        QFile::remove(QDir(testBed->deviceRoot()).filePath(SdFirmware));
+        testBed->writeDeviceFile(QStringLiteral("notes.txt"), "mine");
+        return copied;
+    };
+    bed.pressNext();
+    bed.pressNext();
+    bed.pressNext();
+    EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::copyCheck(lineEnd()))});
+    EXPECT_EQ(bed.page(), Window1::Updating);
+    EXPECT_EQ(bed.deviceItems(), QStringList{QStringLiteral("notes.txt")});
+    EXPECT_EQ(bed.deviceFile(QStringLiteral("notes.txt")), QByteArray("mine"));
 }
 
 TEST(Wizard, APressDuringTheCopyStartsNothing)
