@@ -361,6 +361,16 @@ bool Window1::isStillTheDevice(const Volume &volume)
     return !model.isEmpty() && sameText(model, m_deviceName);
 }
 
+bool Window1::holdsWhatWasLeft(const Volume &volume) const
+{
+    return sameItems(rootItems(volume.rootPath), m_expectedItems);
+}
+
+void Window1::refuseOtherFiles(const Volume &volume)
+{
+    showMessage(WizardTexts::otherFilesOnDrive(WizardTexts::buildLineEnd(), QDir::toNativeSeparators(volume.rootPath)));
+}
+
 void Window1::detectStep()
 {
     m_vol = FindDevice();
@@ -390,10 +400,17 @@ void Window1::chooseFirmwareAndClearStep()
         return;
     Label2b()->setText(QStringLiteral("Update to FW Version: ") + ReadHeader(m_newFWFile));
 
-    if (!m_ioVol || !isStillTheDevice(*m_ioVol) || !sameItems(rootItems(m_ioVol->rootPath), m_expectedItems)) {
+    if (!m_ioVol || !isStillTheDevice(*m_ioVol)) {
         deviceLost();
         return;
     }
+    if (!holdsWhatWasLeft(*m_ioVol)) {
+        refuseOtherFiles(*m_ioVol);
+        return;
+    }
+    // Checked just now, the device is where the copy goes, even if a poll
+    // missed it while it held other files.
+    m_vol = m_ioVol;
     deleteRootItems(m_ioVol->rootPath);
     m_expectedItems = rootItems(m_ioVol->rootPath);
     if (m_expectedItems.isEmpty())
@@ -404,9 +421,12 @@ void Window1::chooseFirmwareAndClearStep()
 
 bool Window1::copyStep()
 {
-    if (!m_vol || !m_ioVol || m_vol->rootPath != m_ioVol->rootPath || !isStillTheDevice(*m_vol)
-        || !sameItems(rootItems(m_vol->rootPath), m_expectedItems)) {
+    if (!m_vol || !m_ioVol || m_vol->rootPath != m_ioVol->rootPath || !isStillTheDevice(*m_vol)) {
         deviceLost();
+        return false;
+    }
+    if (!holdsWhatWasLeft(*m_vol)) {
+        refuseOtherFiles(*m_vol);
         return false;
     }
     PagePanel1()->setCurrentIndex(Updating);
