@@ -215,7 +215,7 @@ void BrowserWindow::LoadLB()
     if (!vol)
         return;
     m_blb->removeAllRows();
-    QTreeWidgetItem *root = m_blb->AddFolder(nullptr, VolumeNaming::name(*vol), vol->rootPath);
+    QTreeWidgetItem *root = m_blb->AddFolder(nullptr, VolumeNaming::plainName(*vol), vol->rootPath);
     m_blb->sortByColumn(BrowserLB::NameColumn, Qt::AscendingOrder);
     m_blb->setHeaderHidden(false);
     root->setExpanded(true);

@@ -4,6 +4,19 @@
 #include "platform/debuglog.h"
 #include "platform/endofline.h"
 
+#include <algorithm>
+
+namespace {
+
+bool isListed(const QList<Volume> &volumes, const QString &name)
+{
+    return std::any_of(volumes.begin(), volumes.end(), [&name](const Volume &volume) {
+        return VolumeNaming::name(volume).compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
 DevicePass::Result DevicePass::walk(const QStringList &seenVolNames, const MountedVolumes &mounted,
                                     const DriveTest &isVolTavani)
 {
@@ -14,6 +27,10 @@ DevicePass::Result DevicePass::walk(const QStringList &seenVolNames, const Mount
             break;
         const Volume &volume = volumes.at(i);
         const QString name = VolumeNaming::name(volume);
+        // A volume mounted during the walk moves the later ones up a place,
+        // so one walked already can come round again.
+        if (pass.walkedNames.contains(name, Qt::CaseInsensitive))
+            continue;
         pass.walkedNames.append(name);
         if (seenVolNames.contains(name, Qt::CaseInsensitive))
             continue;
@@ -30,7 +47,10 @@ DevicePass::Result DevicePass::walk(const QStringList &seenVolNames, const Mount
 bool DevicePass::update(QList<Volume> &tavaniVols, const Result &walk)
 {
     const QList<Volume> before = tavaniVols;
-    tavaniVols.append(walk.found);
+    for (const Volume &found : walk.found) {
+        if (!isListed(tavaniVols, VolumeNaming::name(found)))
+            tavaniVols.append(found);
+    }
     tavaniVols.removeIf([&walk](const Volume &entry) {
         return !walk.walkedNames.contains(VolumeNaming::name(entry), Qt::CaseInsensitive);
     });

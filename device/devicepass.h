@@ -27,11 +27,13 @@ public:
 
     // Walks volumes 1 to the last, reading the volumes anew before every
     // step, and tests each one whose name (letter case ignored) is not among
-    // seenVolNames, the names the previous pass walked.
+    // seenVolNames, the names the previous pass walked. Each name is walked
+    // once, however the volumes move meanwhile.
     static Result walk(const QStringList &seenVolNames, const MountedVolumes &mounted,
                        const DriveTest &isVolTavani);
 
-    // Appends what the walk found, then removes every entry whose name the
-    // walk did not meet. Returns whether the list changed.
+    // Appends what the walk found and the list does not hold yet, then
+    // removes every entry whose name the walk did not meet. Returns whether
+    // the list changed.
     static bool update(QList<Volume> &tavaniVols, const Result &walk);
 };

@@ -1,6 +1,7 @@
 #include "device/volumenaming.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace VolumeNaming {
 
@@ -12,6 +13,12 @@ QString name(const Volume &volume)
 QString displayName(const Volume &volume)
 {
     return volume.label.isEmpty() ? QDir::toNativeSeparators(volume.rootPath) : volume.label;
+}
+
+QString plainName(const Volume &volume)
+{
+    const QString folderName = QFileInfo(QDir::cleanPath(volume.rootPath)).fileName();
+    return folderName.isEmpty() ? displayName(volume) : folderName;
 }
 
 } // namespace VolumeNaming

@@ -3,12 +3,15 @@
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    const VersionData &version = versionData();
-    setApplicationName(QStringLiteral("Pelliton"));
-    setApplicationDisplayName(version.packageInfo);
-    setApplicationVersion(version.shortVersion);
-    setOrganizationName(QStringLiteral("Oriventa"));
+    applyIdentity();
     Event_Open();
+}
+
+void App::applyIdentity()
+{
+    setApplicationName(QStringLiteral("Pelliton"));
+    setApplicationVersion(versionData().shortVersion);
+    setOrganizationName(QStringLiteral("Oriventa"));
 }
 
 const App::VersionData &App::versionData()

@@ -24,6 +24,10 @@ public:
     App(int &argc, char **argv);
 
     static const VersionData &versionData();
+    // Names the running application as the updater: its name, version and
+    // maker. No display name: the platforms would append it to every window
+    // title, and the wizard's title is to read exactly as it is set.
+    static void applyIdentity();
     // The short version, "1.5.0".
     static QString Version();
 

@@ -212,7 +212,8 @@ void Window1::CreateControls()
 
     auto *next = new QPushButton(QStringLiteral("Next>"), this);
     next->setObjectName(QStringLiteral("PushButton1"));
-    next->setAccessibleName(QStringLiteral("Next"));
+    // No accessible name of its own: assistive technology reads the caption,
+    // which changes to "DONE!" at the end.
     next->setGeometry(150, 189, 80, 20);
     next->setDefault(true);
     connect(next, &QPushButton::clicked, this, &Window1::PushButton1_Action);
@@ -360,6 +361,16 @@ bool Window1::isStillTheDevice(const Volume &volume)
     return !model.isEmpty() && sameText(model, m_deviceName);
 }
 
+bool Window1::holdsWhatWasLeft(const Volume &volume) const
+{
+    return sameItems(rootItems(volume.rootPath), m_expectedItems);
+}
+
+void Window1::refuseOtherFiles(const Volume &volume)
+{
+    showMessage(WizardTexts::otherFilesOnDrive(WizardTexts::buildLineEnd(), QDir::toNativeSeparators(volume.rootPath)));
+}
+
 void Window1::detectStep()
 {
     m_vol = FindDevice();
@@ -389,10 +400,17 @@ void Window1::chooseFirmwareAndClearStep()
         return;
     Label2b()->setText(QStringLiteral("Update to FW Version: ") + ReadHeader(m_newFWFile));
 
-    if (!m_ioVol || !isStillTheDevice(*m_ioVol) || !sameItems(rootItems(m_ioVol->rootPath), m_expectedItems)) {
+    if (!m_ioVol || !isStillTheDevice(*m_ioVol)) {
         deviceLost();
         return;
     }
+    if (!holdsWhatWasLeft(*m_ioVol)) {
+        refuseOtherFiles(*m_ioVol);
+        return;
+    }
+    // Checked just now, the device is where the copy goes, even if a poll
+    // missed it while it held other files.
+    m_vol = m_ioVol;
     deleteRootItems(m_ioVol->rootPath);
     m_expectedItems = rootItems(m_ioVol->rootPath);
     if (m_expectedItems.isEmpty())
@@ -403,9 +421,12 @@ void Window1::chooseFirmwareAndClearStep()
 
 bool Window1::copyStep()
 {
-    if (!m_vol || !m_ioVol || m_vol->rootPath != m_ioVol->rootPath || !isStillTheDevice(*m_vol)
-        || !sameItems(rootItems(m_vol->rootPath), m_expectedItems)) {
+    if (!m_vol || !m_ioVol || m_vol->rootPath != m_ioVol->rootPath || !isStillTheDevice(*m_vol)) {
         deviceLost();
+        return false;
+    }
+    if (!holdsWhatWasLeft(*m_vol)) {
+        refuseOtherFiles(*m_vol);
         return false;
     }
     PagePanel1()->setCurrentIndex(Updating);
@@ -461,6 +482,8 @@ void Window1::finishEject(const Processes::Result &result)
         return;
     }
     PushButton1()->setText(QStringLiteral("DONE!"));
+    // The caption alone does not say that the next press ends the program.
+    PushButton1()->setAccessibleDescription(QStringLiteral("Ends the updater"));
     advance();
 }
 

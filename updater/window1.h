@@ -105,6 +105,11 @@ private:
                     void (Window1::*done)(const Processes::Result &));
     void rememberDevice(const Volume &volume);
     bool isStillTheDevice(const Volume &volume);
+    // Whether the volume's root holds just what this wizard left there.
+    bool holdsWhatWasLeft(const Volume &volume) const;
+    // Says that the drive holds other files; the drive stays as it is and
+    // the wizard on its page, so that a press after clearing it goes on.
+    void refuseOtherFiles(const Volume &volume);
 
     std::shared_ptr<PlatformOperations> m_platform;
     std::function<bool()> m_shiftHeld;

@@ -100,4 +100,10 @@ QString ejectFailure(const QString &lineEnd, const QString &deviceName, const QS
         + QStringLiteral(", ignoring any error messages on your computer.");
 }
 
+QString otherFilesOnDrive(const QString &lineEnd, const QString &driveName)
+{
+    return QStringLiteral("The drive ") + driveName + QStringLiteral(" holds other files and was left unchanged.")
+        + lineEnd + lineEnd + QStringLiteral("Please remove them, then press Next> again.");
+}
+
 } // namespace WizardTexts

@@ -24,5 +24,8 @@ QString deleteFailed(const QString &lineEnd);
 QString copyFailure(const QString &lineEnd, const QString &commandOutput);
 QString copyCheck(const QString &lineEnd);
 QString ejectFailure(const QString &lineEnd, const QString &deviceName, const QString &commandOutput);
+// The device's drive holds more than the wizard left there, so it is not
+// touched.
+QString otherFilesOnDrive(const QString &lineEnd, const QString &driveName);
 
 } // namespace WizardTexts

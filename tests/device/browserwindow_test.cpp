@@ -10,6 +10,7 @@
 #include "tests/fakes/logcapture.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
@@ -84,6 +85,15 @@ protected:
         return found.isEmpty() ? nullptr : found.first();
     }
 
+    // The folder of the list's root row.
+    static QString listedVolume(BrowserWindow *window)
+    {
+        if (window->BLB()->topLevelItemCount() != 1)
+            return {};
+        const std::optional<QFileInfo> root = BrowserLB::itemOf(window->BLB()->topLevelItem(0));
+        return root ? root->filePath() : QString();
+    }
+
     static QPoint centreOf(BrowserLB *list, QTreeWidgetItem *row)
     {
         return list->visualItemRect(row).center();
@@ -121,7 +131,7 @@ TEST_F(BrowserWindowTest, OpensOnTheFirstDeviceVolumeExpanded)
     BrowserLB *list = window->BLB();
     ASSERT_EQ(list->topLevelItemCount(), 1);
     QTreeWidgetItem *root = list->topLevelItem(0);
-    EXPECT_EQ(root->text(BrowserLB::NameColumn), VolumeNaming::name(Globals::TavaniVols().first()));
+    EXPECT_EQ(root->text(BrowserLB::NameColumn), QDir(m_tavani.path()).dirName());
     EXPECT_TRUE(root->isExpanded());
     EXPECT_EQ(root->childCount(), 2);
     EXPECT_EQ(list->headerItem()->text(BrowserLB::LengthColumn), QStringLiteral("Length (h:m:s)"));
@@ -129,6 +139,16 @@ TEST_F(BrowserWindowTest, OpensOnTheFirstDeviceVolumeExpanded)
     EXPECT_EQ(list->sortColumn(), BrowserLB::NameColumn);
     EXPECT_FALSE(window->OpenBtn()->isEnabled());
     EXPECT_FALSE(window->ProgressWheel1()->isVisible());
+}
+
+TEST_F(BrowserWindowTest, TheRootRowBearsTheVolumesFolderNameAndThePopupItsLabel)
+{
+    const QString mountPoint = m_third.addFolder(QStringLiteral("media/user/TAVANI"));
+    Globals::TavaniVols() = {{mountPoint, QStringLiteral("Tavani Stick"), QStringLiteral("/dev/sdc1"), true}};
+    BrowserWindow *window = openBrowser();
+    EXPECT_EQ(popupTexts(window->TavaniPU()), QStringList{QStringLiteral("Tavani Stick")});
+    ASSERT_EQ(window->BLB()->topLevelItemCount(), 1);
+    EXPECT_EQ(window->BLB()->topLevelItem(0)->text(BrowserLB::NameColumn), QStringLiteral("TAVANI"));
 }
 
 TEST_F(BrowserWindowTest, TheListGrowsWithTheWindowAndTheButtonsKeepToItsBottomLeft)
@@ -175,13 +195,13 @@ TEST_F(BrowserWindowTest, ANewDeviceVolumeRebuildsThePopupBackOnTheFirstVolume)
     BrowserWindow *window = openBrowser();
     window->TavaniPU()->setCurrentIndex(1);
     EXPECT_EQ(Globals::TavaniVol(), Globals::TavaniVols().at(1));
-    EXPECT_EQ(window->BLB()->topLevelItem(0)->text(BrowserLB::NameColumn), m_velora.path());
+    EXPECT_EQ(listedVolume(window), m_velora.path());
 
     Globals::TavaniVols().append(volume(m_third, QStringLiteral("THIRD")));
     ASSERT_TRUE(QTest::qWaitFor([window] { return window->TavaniPU()->count() == 3; }));
     EXPECT_EQ(window->TavaniPU()->currentIndex(), 0);
     EXPECT_EQ(Globals::TavaniVol(), Globals::TavaniVols().first());
-    EXPECT_EQ(window->BLB()->topLevelItem(0)->text(BrowserLB::NameColumn), m_tavani.path());
+    EXPECT_EQ(listedVolume(window), m_tavani.path());
 }
 
 TEST_F(BrowserWindowTest, AVolumeReplacedByAnotherLeavesThePopupAsItWas)
@@ -224,7 +244,7 @@ TEST_F(BrowserWindowTest, APopupChoiceBeyondTheDeviceListIsIgnored)
     Globals::TavaniVols().removeLast(); // gone before the next tick
     window->TavaniPU()->setCurrentIndex(1);
     EXPECT_EQ(Globals::TavaniVol(), Globals::TavaniVols().first());
-    EXPECT_EQ(window->BLB()->topLevelItem(0)->text(BrowserLB::NameColumn), m_tavani.path());
+    EXPECT_EQ(listedVolume(window), m_tavani.path());
 }
 
 TEST_F(BrowserWindowTest, ChoosingAnotherVolumeDuringAListingListsOnlyThatVolume)

@@ -150,6 +150,16 @@ TEST(DevicePass, TheWalkStopsWhenVolumesGoDuringIt)
     EXPECT_EQ(passes.listed(), QStringList{A});
 }
 
+TEST(DevicePass, UpdateAppendsAVolumeTheListHoldsAlreadyNoMore)
+{
+    QList<Volume> tavaniVols{volumeAt(A)};
+    DevicePass::Result walk;
+    walk.walkedNames = QStringList{A, B};
+    walk.found = {volumeAt(QStringLiteral("/MEDIA/A")), volumeAt(B), volumeAt(B)};
+    EXPECT_TRUE(DevicePass::update(tavaniVols, walk));
+    EXPECT_EQ(tavaniVols, (QList<Volume>{volumeAt(A), volumeAt(B)}));
+}
+
 TEST(DevicePass, UpdateTellsWhetherTheListChanged)
 {
     Passes passes;

@@ -68,6 +68,26 @@ TEST_F(DeviceWatchTest, TestsAVolumeOncePerMount)
     EXPECT_EQ(Globals::TavaniVols(), QList<Volume>{m_stick});
 }
 
+TEST_F(DeviceWatchTest, AVolumeMountedMidWalkLeavesEachDeviceListedOnce)
+{
+    // Sorted before the stick, so that its mount moves the stick up a place
+    // just after the stick was tested.
+    const Volume earlier = volumeAt(QStringLiteral("/media/another"), QStringLiteral("OTHER"), QStringLiteral("/dev/sdc1"));
+    m_volumes->volumes = {m_root, m_stick};
+    m_volumes->beforeRead = [this, earlier] {
+        if (m_processes->calls.size() == 1 && !m_volumes->volumes.contains(earlier))
+            m_volumes->volumes.insert(1, earlier);
+    };
+    runPass(m_watch);
+    EXPECT_EQ(Globals::TavaniVols(), QList<Volume>{m_stick});
+    EXPECT_EQ(m_processes->calls.size(), 1);
+
+    m_volumes->beforeRead = nullptr;
+    runPass(m_watch);
+    EXPECT_EQ(Globals::TavaniVols(), (QList<Volume>{m_stick, earlier}));
+    EXPECT_EQ(m_processes->calls.size(), 2);
+}
+
 TEST_F(DeviceWatchTest, AnUnchangedListSignalsNothing)
 {
     m_volumes->volumes = {m_root, m_stick};

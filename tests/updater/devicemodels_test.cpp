@@ -6,9 +6,15 @@ namespace {
 
 struct LabelCase
 {
+    const char *name;
     const char *label;
     const char *model;
 };
+
+void PrintTo(const LabelCase &test, std::ostream *out)
+{
+    *out << '"' << test.label << '"';
+}
 
 class ModelForLabel : public testing::TestWithParam<LabelCase>
 {
@@ -21,17 +27,18 @@ TEST_P(ModelForLabel, MatchesTheWholeLabelOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, ModelForLabel,
-                         testing::Values(LabelCase{"OVT Update", "Velora"},
-                                         LabelCase{"OVT-Update", "Velora-SD"},
-                                         LabelCase{"TVRQ Update", "Tavani"},
-                                         LabelCase{"Tavani AVS", "Tavani"},
-                                         LabelCase{"ovt update", "Velora"},
-                                         LabelCase{"OVT Update ", ""},
-                                         LabelCase{" OVT Update", ""},
-                                         LabelCase{"OVT Update2", ""},
-                                         LabelCase{"OVT", ""},
-                                         LabelCase{"Tavani", ""},
-                                         LabelCase{"", ""}));
+                         testing::Values(LabelCase{"OvtSpaceUpdate", "OVT Update", "Velora"},
+                                         LabelCase{"OvtDashUpdate", "OVT-Update", "Velora-SD"},
+                                         LabelCase{"TvrqUpdate", "TVRQ Update", "Tavani"},
+                                         LabelCase{"TavaniAvs", "Tavani AVS", "Tavani"},
+                                         LabelCase{"LowerCase", "ovt update", "Velora"},
+                                         LabelCase{"TrailingBlank", "OVT Update ", ""},
+                                         LabelCase{"LeadingBlank", " OVT Update", ""},
+                                         LabelCase{"MoreAfterIt", "OVT Update2", ""},
+                                         LabelCase{"PrefixOnly", "OVT", ""},
+                                         LabelCase{"ModelNameAlone", "Tavani", ""},
+                                         LabelCase{"Empty", "", ""}),
+                         [](const testing::TestParamInfo<LabelCase> &info) { return std::string(info.param.name); });
 
 TEST(FirmwareFileName, NamesTheShippedFilePerModel)
 {

@@ -5,6 +5,8 @@
 #include "updater/filetypes1.h"
 #include "updater/wizardtexts.h"
 
+#include <QAccessible>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -40,6 +42,51 @@ const LabelRow Labels[] = {
     {"Header3", 3, {20, 10, 334, 40}, 24, 0x110001},
     {"Label4", 4, {20, 63, 334, 120}, 0, 0x000000},
     {"Header4", 4, {20, 10, 334, 40}, 24, 0x009600},
+};
+
+// What assistive technology reads of a control.
+QString accessibleText(QWidget *control, QAccessible::Text what)
+{
+    const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+    return face ? face->text(what) : QStringLiteral("(no accessible interface)");
+}
+
+// The window's title as the xcb and Windows platforms show it in the title
+// bar: Qt appends the application's display name, once one is set apart from
+// the application name, unless the title ends with it already.
+QString titleBarText(const QWidget &window)
+{
+    const QString title = window.windowTitle();
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    if (displayName == QCoreApplication::applicationName() || title.endsWith(displayName))
+        return title;
+    return title + QStringLiteral(" \u2014 ") + displayName;
+}
+
+// The updater's identity on the tests' application object while it lives.
+class UpdaterIdentity
+{
+public:
+    UpdaterIdentity()
+        : m_name(QCoreApplication::applicationName())
+        , m_version(QCoreApplication::applicationVersion())
+        , m_organization(QCoreApplication::organizationName())
+    {
+        App::applyIdentity();
+    }
+    ~UpdaterIdentity()
+    {
+        QCoreApplication::setApplicationName(m_name);
+        QCoreApplication::setApplicationVersion(m_version);
+        QCoreApplication::setOrganizationName(m_organization);
+    }
+    UpdaterIdentity(const UpdaterIdentity &) = delete;
+    UpdaterIdentity &operator=(const UpdaterIdentity &) = delete;
+
+private:
+    QString m_name;
+    QString m_version;
+    QString m_organization;
 };
 
 QRect inWindow(const QWidget *control, const QWidget *window)
@@ -108,7 +155,7 @@ TEST(Window1Layout, ButtonBarsAndTimer)
     EXPECT_EQ(inWindow(next, &window), QRect(150, 189, 80, 20));
     EXPECT_TRUE(next->isDefault());
     EXPECT_EQ(next->parentWidget(), &window);
-    EXPECT_FALSE(next->accessibleName().isEmpty());
+    EXPECT_EQ(accessibleText(next, QAccessible::Name), QStringLiteral("Next>"));
 
     const std::pair<QProgressBar *, QLabel *> bars[] = {{window.ProgressBar1(), window.Label3()},
                                                          {window.ProgressBar2(), window.Label4()}};
@@ -127,6 +174,35 @@ TEST(Window1Layout, ButtonBarsAndTimer)
     EXPECT_FALSE(timer->isSingleShot());
 }
 
+TEST(Window1Accessibility, TheButtonIsNamedByItsCaptionThroughoutTheRun)
+{
+    UpdaterTestBed bed;
+    bed.resources().addFile(QStringLiteral("VeloraFW1.05-SD.bin"), UpdaterTestBed::firmwareImage("1.05"));
+    QPushButton *next = bed.window().PushButton1();
+    for (int press = 0; press < 3; ++press) {
+        EXPECT_EQ(accessibleText(next, QAccessible::Name), QStringLiteral("Next>")) << "page " << bed.page();
+        bed.pressNext();
+    }
+    ASSERT_EQ(bed.page(), Window1::Updated);
+    bed.pressNext();
+    ASSERT_EQ(next->text(), QStringLiteral("DONE!"));
+    EXPECT_EQ(accessibleText(next, QAccessible::Name), QStringLiteral("DONE!"));
+    EXPECT_FALSE(accessibleText(next, QAccessible::Description).isEmpty()) << "what the last press does";
+}
+
+TEST(Window1Accessibility, EveryLabelIsNamedByItsText)
+{
+    UpdaterTestBed bed;
+    bed.resources().addFile(QStringLiteral("VeloraFW1.05-SD.bin"), UpdaterTestBed::firmwareImage("1.05"));
+    bed.pressNext();
+    bed.pressNext(); // the headings and the version line have their run-time texts now
+    ASSERT_EQ(bed.window().Header1()->text(), QStringLiteral("Velora-SD Found!"));
+    const QList<QLabel *> labels = bed.window().findChildren<QLabel *>();
+    EXPECT_EQ(labels.size(), 14);
+    for (QLabel *label : labels)
+        EXPECT_EQ(accessibleText(label, QAccessible::Name), label->text()) << label->objectName().toStdString();
+}
+
 TEST(Window1Layout, TitleCarriesTheVersionOnceShown)
 {
     UpdaterTestBed bed;
@@ -135,6 +211,14 @@ TEST(Window1Layout, TitleCarriesTheVersionOnceShown)
     bed.window().hide();
     bed.window().show();
     EXPECT_EQ(bed.window().windowTitle(), QStringLiteral("Oriventa Firmware Updater v1.5.0"));
+}
+
+TEST(Window1Layout, TheTitleBarShowsTheTitleAlone)
+{
+    const UpdaterIdentity identity;
+    UpdaterTestBed bed;
+    bed.window().show();
+    EXPECT_EQ(titleBarText(bed.window()), QStringLiteral("Oriventa Firmware Updater v1.5.0"));
 }
 
 TEST(Window1Layout, ReturnAndEnterPressNext)

@@ -3,6 +3,7 @@
 #include "updater/wizardtexts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -273,6 +274,25 @@ TEST(Wizard, OnlyTheCopiedFileAloneWithTheSourceBytesCountsAsUpdated)
     }
 }
 
+TEST(Wizard, ACopyReportedDoneWithoutTheCopiedFileLeavesEverythingElseAlone)
+{
+    UpdaterTestBed bed;
+    bed.resources().addFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05"));
+    UpdaterTestBed *testBed = &bed;
+    bed.operations().afterCopy = [testBed](const Processes::Result &copied) {
+        QFile::remove(QDir(testBed->deviceRoot()).filePath(SdFirmware));
+        testBed->writeDeviceFile(QStringLiteral("notes.txt"), "mine");
+        return copied;
+    };
+    bed.pressNext();
+    bed.pressNext();
+    bed.pressNext();
+    EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::copyCheck(lineEnd()))});
+    EXPECT_EQ(bed.page(), Window1::Updating);
+    EXPECT_EQ(bed.deviceItems(), QStringList{QStringLiteral("notes.txt")});
+    EXPECT_EQ(bed.deviceFile(QStringLiteral("notes.txt")), QByteArray("mine"));
+}
+
 TEST(Wizard, APressDuringTheCopyStartsNothing)
 {
     UpdaterTestBed bed;
@@ -335,7 +355,6 @@ TEST(Wizard, AnotherVolumeMountedAtTheDevicesRootBeforeAClearingIsLeftUntouched)
     const std::vector<std::pair<const char *, std::function<void(UpdaterTestBed &)>>> swaps = {
         {"other label", [](UpdaterTestBed &bed) { bed.deviceVolume().label = QStringLiteral("USB STICK"); }},
         {"other device", [](UpdaterTestBed &bed) { bed.deviceVolume().device = QStringLiteral("/dev/sdc1"); }},
-        {"other items", [](UpdaterTestBed &bed) { bed.writeDeviceFile(QStringLiteral("photo.jpg"), "jpeg"); }},
         {"unplugged", [](UpdaterTestBed &bed) { bed.unplugDevice(); }},
     };
     for (const auto &[name, swap] : swaps) {
@@ -348,6 +367,50 @@ TEST(Wizard, AnotherVolumeMountedAtTheDevicesRootBeforeAClearingIsLeftUntouched)
         EXPECT_EQ(bed.messages(), QStringList{notFound()});
         EXPECT_EQ(bed.page(), Window1::Start);
         EXPECT_TRUE(bed.deviceItems().contains(QStringLiteral("firmware.bin")));
+    }
+}
+
+struct OtherFilesCase
+{
+    const char *name;
+    Window1::Page page;
+    QStringList itemsKept;
+    // A poll while the other file is there, which then misses the device.
+    bool pollMeanwhile;
+};
+
+TEST(Wizard, ADriveHoldingOtherFilesIsLeftUnchangedUntilTheyAreGone)
+{
+    const OtherFilesCase cases[] = {
+        {"before the clearing", Window1::Found, {QStringLiteral("firmware.bin"), QStringLiteral("notes.txt")}, true},
+        {"before the copy", Window1::Ready, {QStringLiteral("notes.txt")}, false},
+    };
+    for (const OtherFilesCase &test : cases) {
+        SCOPED_TRACE(test.name);
+        UpdaterTestBed bed;
+        const QByteArray firmware = UpdaterTestBed::firmwareImage("1.05");
+        bed.resources().addFile(SdFirmware, firmware);
+        while (bed.page() != test.page)
+            bed.pressNext();
+        bed.writeDeviceFile(QStringLiteral("notes.txt"), "mine");
+        if (test.pollMeanwhile)
+            bed.window().Timer1_Action();
+
+        bed.window().PushButton1()->click();
+        EXPECT_FALSE(bed.window().isBusy());
+        const QString refused =
+            shown(WizardTexts::otherFilesOnDrive(lineEnd(), QDir::toNativeSeparators(bed.deviceRoot())));
+        EXPECT_EQ(bed.messages(), QStringList{refused});
+        EXPECT_EQ(bed.page(), test.page);
+        EXPECT_EQ(bed.deviceItems(), test.itemsKept);
+        EXPECT_EQ(bed.deviceFile(QStringLiteral("notes.txt")), QByteArray("mine"));
+
+        QFile::remove(QDir(bed.deviceRoot()).filePath(QStringLiteral("notes.txt")));
+        while (bed.page() != Window1::Updated && bed.messages().size() == 1)
+            bed.pressNext();
+        EXPECT_EQ(bed.messages(), QStringList{refused});
+        EXPECT_EQ(bed.deviceItems(), QStringList{SdFirmware});
+        EXPECT_EQ(bed.deviceFile(SdFirmware), firmware);
     }
 }
 

@@ -43,6 +43,9 @@ TEST(WizardTexts, MessagesWordForWord)
     EXPECT_EQ(WizardTexts::ejectFailure(Cr, QStringLiteral("Velora"), QStringLiteral("Unmount failed")),
               QStringLiteral("Unable to Eject Velora!\r\rError: Unmount failed\r\rPlease disconnect your Velora, "
                              "ignoring any error messages on your computer."));
+    EXPECT_EQ(WizardTexts::otherFilesOnDrive(CrLf, QStringLiteral("E:\\")),
+              QStringLiteral("The drive E:\\ holds other files and was left unchanged.\r\n\r\n"
+                             "Please remove them, then press Next> again."));
 }
 
 TEST(WizardTexts, LoneCarriageReturnsAreShownAsLineBreaks)
