@@ -6,10 +6,13 @@
 #include "session/tvqsegment.h"
 #include "session/tvqsession.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,7 +32,7 @@ QToolButton *arrowButton(Qt::ArrowType arrow, const QString &name, QWidget *pare
     auto *button = new QToolButton(parent);
     button->setArrowType(arrow);
     button->setAccessibleName(name);
-    button->setFocusPolicy(Qt::NoFocus); // the text field keeps the focus
+    button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return button;
@@ -71,6 +74,9 @@ void CustomCell::CreateControls()
     QToolButton *down = arrowButton(Qt::DownArrow, QStringLiteral("Down"), m_spinUpDownArrows);
     arrows->addWidget(up);
     arrows->addWidget(down);
+    // A click on the arrows leaves the focus where it is, in the text field.
+    for (QWidget *arrow : std::initializer_list<QWidget *>{m_spinUpDownArrows, up, down})
+        arrow->setFocusProxy(m_spinTextField);
     connect(up, &QToolButton::clicked, this, [this] { HandleKeys(UpArrow, false); });
     connect(down, &QToolButton::clicked, this, [this] { HandleKeys(DownArrow, false); });
     layout->addWidget(m_spinUpDownArrows, QRect(81, 1, 18, 22), Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
@@ -79,14 +85,17 @@ void CustomCell::CreateControls()
     m_dropDown->setObjectName(QStringLiteral("DropDown"));
     m_dropDown->setAccessibleName(QStringLiteral("Names"));
     m_dropDown->setFocusPolicy(Qt::NoFocus); // the container takes the keys
+    m_dropDown->installEventFilter(this);
     layout->addWidget(m_dropDown, QRect(0, 1, 96, 21), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
     for (QWidget *child : std::initializer_list<QWidget *>{m_spinTextField, m_spinUpDownArrows, m_dropDown})
         child->hide();
+    installEventFilter(this);
 }
 
 void CustomCell::Activate()
 {
+    m_sinceActivation.start();
     m_dropDown->hide();
     m_spinTextField->hide();
     m_spinUpDownArrows->hide();
@@ -129,7 +138,11 @@ void CustomCell::Activate()
     font.setPointSizeF(Table->TextSize());
     m_dropDown->setFont(font);
     m_spinTextField->setFont(font);
-    Show();
+    // A cell still out of sight after the scroll keeps the keyboard all the same.
+    if (Table->editedCellInSight())
+        Show();
+    else
+        Table->hideEditor();
 }
 
 void CustomCell::Show()
@@ -197,7 +210,35 @@ bool CustomCell::eventFilter(QObject *watched, QEvent *event)
         if (const int code = keyCode(*key); code != 0)
             return HandleKeys(code, isShifted(*key));
     }
+    // The first click of a double click on a cell opens this editor over
+    // it, so the second lands here: it must not open the drop-down's list.
+    if (event->type() == QEvent::MouseButtonPress && watched == m_dropDown && m_sinceActivation.isValid()
+        && m_sinceActivation.elapsed() < QApplication::doubleClickInterval())
+        return true;
+    if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Table->openSegmentWindowOn(Table->CurrentRow);
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void CustomCell::keyPressEvent(QKeyEvent *event)
+{
+    // The container has the keys of a drop-down edit: its drop-down handles
+    // them as usual. Whatever the editor's control leaves alone stays here:
+    // the grid behind must not move, select or search while an edit is open.
+    if (CellType == ColumnSetting::NameEditor && !m_forwardingKey) {
+        const QScopedValueRollback forwarding(m_forwardingKey, true);
+        QCoreApplication::sendEvent(m_dropDown, event);
+    }
+    event->accept();
+}
+
+void CustomCell::takeKey(QKeyEvent *key)
+{
+    QWidget *control = CellType == ColumnSetting::NumericEditor ? static_cast<QWidget *>(m_spinTextField) : this;
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), quint16(key->count()));
+    QCoreApplication::sendEvent(control, &copy);
 }
 
 int CustomCell::keyCode(const QKeyEvent &key)

@@ -3,6 +3,7 @@
 #include "platform/fixed4.h"
 #include "platform/format.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class CustomListBox;
@@ -35,9 +36,14 @@ public:
     QWidget *SpinUpDownArrows() const { return m_spinUpDownArrows; }
     QComboBox *DropDown() const { return m_dropDown; }
 
+    // Hands a key to the open editor's own control, as if it had the focus:
+    // the grid's way of keeping the keyboard with an edit scrolled out of sight.
+    void takeKey(QKeyEvent *key);
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     enum KeyCode { Tab = 9, Return = 13, Esc = 27, UpArrow = 30, DownArrow = 31 };
@@ -61,4 +67,6 @@ private:
     QComboBox *m_dropDown;
     QValidator *m_hundredthsInput;
     QValidator *m_percentInput;
+    bool m_forwardingKey = false;
+    QElapsedTimer m_sinceActivation;
 };

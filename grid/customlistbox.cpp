@@ -79,8 +79,8 @@ CustomListBox::CustomListBox(QWidget *parent)
     new ColumnDragger(this);
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CustomListBox::Change);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CustomListBox::Scrolled);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CustomListBox::ScrolledX);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CustomListBox::followEditedCell);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CustomListBox::followEditedCell);
     DragReorderTimer.setSingleShot(true);
     DragReorderTimer.setInterval(1);
     connect(&DragReorderTimer, &QTimer::timeout, this, &CustomListBox::DragReorderRowsComplete);
@@ -439,10 +439,33 @@ void CustomListBox::mousePressEvent(QMouseEvent *event)
 
 void CustomListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double click is a click of its own too.
-    mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
+    if (event->button() != Qt::LeftButton) {
+        QTableView::mouseDoubleClickEvent(event);
+        return;
+    }
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid())
+        openSegmentWindowOn(index.row());
+    else
         Event_DoubleClick();
+}
+
+void CustomListBox::openSegmentWindowOn(int row)
+{
+    if (CurrentRow >= 0)
+        CC->Deactivate();
+    emit segmentWindowRequested(row);
+}
+
+bool CustomListBox::event(QEvent *event)
+{
+    // An edit scrolled out of sight keeps the keyboard: the grid holds the
+    // focus for it and hands it every key, Tab included.
+    if (event->type() == QEvent::KeyPress && CurrentRow >= 0 && CC->isHidden()) {
+        CC->takeKey(static_cast<QKeyEvent *>(event));
+        return true;
+    }
+    return QTableView::event(event);
 }
 
 bool CustomListBox::Event_CellClick(int row, int column, Qt::KeyboardModifiers modifiers)
@@ -618,28 +641,32 @@ void CustomListBox::AutoScroll()
         setScrollPositionX(ScrollPositionX() + h);
 }
 
-void CustomListBox::Scrolled()
+bool CustomListBox::editedCellInSight() const
 {
-    if (CurrentRow < 0)
-        return;
-    CC->move(CC->x(), GetRowTop());
-    if (CC->y() < viewport()->y() - 1)
-        CC->hide();
-    else if (CC->isHidden())
-        CC->Show();
+    if (CurrentRow < 0 || CurrentColumn < 0)
+        return false;
+    const int rowTop = rowViewportPosition(CurrentRow);
+    const bool rowShows = rowTop + rowHeight(CurrentRow) > 0 && rowTop < viewport()->height();
+    // A column scrolled in under the grid's left edge takes its editor away.
+    const int columnLeft = columnViewportPosition(CurrentColumn);
+    const bool columnShows = columnLeft > 0 && columnLeft < viewport()->width();
+    return rowShows && columnShows;
 }
 
-void CustomListBox::ScrolledX()
+void CustomListBox::hideEditor()
+{
+    if (CC->isAncestorOf(QApplication::focusWidget()) || CC->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    CC->hide();
+}
+
+void CustomListBox::followEditedCell()
 {
     if (CurrentRow < 0)
         return;
-    CC->move(GetColumnLeft(), CC->y());
-    if (viewport()->x() >= CC->x())
-        CC->hide();
-    else if (CC->x() + CC->width() < width() - 10) {
-        if (CC->isHidden())
-            CC->Show();
-    } else {
-        CC->hide();
-    }
+    CC->move(GetColumnLeft(), GetRowTop());
+    if (!editedCellInSight())
+        hideEditor();
+    else if (CC->isHidden())
+        CC->Show();
 }

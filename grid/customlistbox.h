@@ -103,8 +103,18 @@ public:
     // when the session has no such segment or its records hold no such field.
     std::optional<quint16> storedValue(int row, int field) const;
 
-    // Asks for the segment window on the selected row, as a double click does.
+    // Asks for the segment window on the selected row.
     void Event_DoubleClick();
+    // A double click on any cell of row: the open edit is committed and the
+    // segment window asked for on that row.
+    void openSegmentWindowOn(int row);
+
+    // Whether any part of the edited row shows, and the edited column's left
+    // edge lies inside the grid.
+    bool editedCellInSight() const;
+    // Hides the editor of an edit that stays open; the grid keeps the
+    // keyboard for it, so no other control takes the keys.
+    void hideEditor();
 
     // The list's own end of a row drag: the selected rows move to stand
     // before row before, and a drag with Alt leaves copies behind.
@@ -117,6 +127,7 @@ signals:
     void segmentWindowRequested(int row);
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -138,8 +149,9 @@ private:
     int dropRowAt(int y) const;
     void DragReorderRowsComplete();
 
-    void Scrolled();
-    void ScrolledX();
+    // The editor follows a scroll: moved to its cell, hidden while the cell
+    // is out of sight and shown again, with the keyboard, when it returns.
+    void followEditedCell();
     // Row and column under a point of the list, -1 outside its rows and
     // columns: y counts from the top of the heading row.
     int rowUnder(int y) const;

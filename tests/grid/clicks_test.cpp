@@ -3,6 +3,9 @@
 #include "grid/customcell.h"
 #include "tests/fakes/logcapture.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -113,6 +116,64 @@ TEST_F(Clicks, DoubleClickAsksForTheSegmentWindowOnTheSelectedRow)
     click(1, 3); // an open editor leaves no row selected
     grid.Event_DoubleClick();
     EXPECT_EQ(requests.at(1).at(0).toInt(), -1);
+}
+
+struct DoubleClickCase
+{
+    const char *name;
+    int column;
+    bool onTheEditor; // the first click opens the editor; the second lands in it
+};
+
+void PrintTo(const DoubleClickCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class DoubleClickOnACell : public GridFixture, public ::testing::WithParamInterface<DoubleClickCase> {};
+
+TEST_P(DoubleClickOnACell, AsksForTheSegmentWindowOnItsRowWithTheEditCommitted)
+{
+    const DoubleClickCase &c = GetParam();
+    load(6);
+    QSignalSpy requests(&grid, &CustomListBox::segmentWindowRequested);
+    if (c.onTheEditor) {
+        click(3, c.column);
+        ASSERT_EQ(grid.CurrentRow, 3);
+        QWidget *editor = c.column == 3 ? static_cast<QWidget *>(grid.CC->SpinTextField())
+                                        : static_cast<QWidget *>(grid.CC->DropDown());
+        const QPoint inside = editor->rect().center();
+        QTest::mousePress(editor, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(editor, Qt::LeftButton, {}, inside);
+        QTest::mouseDClick(editor, Qt::LeftButton, {}, inside);
+        EXPECT_FALSE(grid.CC->DropDown()->view()->isVisible());
+    } else {
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(3, c.column));
+    }
+    ASSERT_EQ(requests.count(), 1);
+    EXPECT_EQ(requests.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(grid.CurrentRow, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DoubleClickOnACell, ::testing::Values(
+    DoubleClickCase{"NumberCell", 0, false},
+    DoubleClickCase{"SpinCell", 3, false},
+    DoubleClickCase{"NameCell", 11, false},
+    DoubleClickCase{"SpinEditor", 3, true},
+    DoubleClickCase{"DropDownEditor", 11, true}),
+    [](const ::testing::TestParamInfo<DoubleClickCase> &info) { return std::string(info.param.name); });
+
+TEST_F(Clicks, TheEditorShowsWhileAnyPartOfItsRowShows)
+{
+    load(40);
+    QApplication::setActiveWindow(&grid);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    click(5, 3);
+    for (const auto &[scroll, shown] : {std::pair{5, true}, std::pair{6, false}, std::pair{0, true}, std::pair{5, true}}) {
+        grid.setScrollPosition(scroll);
+        EXPECT_EQ(grid.CC->isVisible(), shown) << "scrolled to row " << scroll;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), grid.CC->SpinTextField());
 }
 
 } // namespace

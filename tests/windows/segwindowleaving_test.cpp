@@ -61,6 +61,9 @@ const WayOut WaysOut[] = {
     {"SaveCommand", [](SegWindow &, MainWindow &main) { main.menuItem(QStringLiteral("FileSave"))->trigger(); }},
 };
 
+void PrintTo(const TypedField &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const WayOut &c, std::ostream *out) { *out << c.name; }
+
 using Case = std::tuple<TypedField, WayOut>;
 
 class TypedValueLeavingTheSegmentWindow : public MainWindowFixture, public ::testing::WithParamInterface<Case>
