@@ -12,6 +12,12 @@
 
 namespace {
 
+App::DocumentOpener &documentOpener()
+{
+    static App::DocumentOpener opener;
+    return opener;
+}
+
 void reportUnopened(const QString &path, const QString &reason)
 {
     Services::dialogs().message(
@@ -47,6 +53,11 @@ const App::VersionData &App::versionData()
 QString App::Version() const
 {
     return applicationVersion();
+}
+
+void App::setDocumentOpener(DocumentOpener opener)
+{
+    documentOpener() = std::move(opener);
 }
 
 void App::OpenDocument(const QString &path)
@@ -87,7 +98,10 @@ void App::Event_OpenDocument(const QString &path)
         return;
     // The road is entered from event handlers: nothing may escape it.
     try {
-        tvqSession::Load(path);
+        if (const DocumentOpener &opener = documentOpener())
+            opener(path);
+        else
+            tvqSession::Load(path);
     } catch (const std::exception &error) {
         reportUnopened(path, QString::fromLocal8Bit(error.what()));
     } catch (...) {

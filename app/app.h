@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 // The editor's application object. Every session file is opened through
 // OpenDocument: File > Open and New, the device browser, a path given at
 // launch and the repair relaunch.
@@ -32,6 +34,11 @@ public:
     // Opens the session file at path; an empty path does nothing. A file
     // that cannot be loaded is reported and the current session stays.
     static void OpenDocument(const QString &path);
+
+    // How a session is opened: in the window that shows sessions, made
+    // anew when it was closed. Without one, the session is only loaded.
+    using DocumentOpener = std::function<void(const QString &path)>;
+    static void setDocumentOpener(DocumentOpener opener);
 
     // The document handed over on the command line, if any: the first
     // argument Qt has not taken as one of its own options, made absolute.

@@ -282,10 +282,34 @@ int CustomListBox::ColumnCount() const
 void CustomListBox::setColumnCount(int count)
 {
     const int before = ColumnCount();
+    if (count == before)
+        return;
+    // A selection covers the columns it was made over: whole rows are
+    // selected again over the new columns.
+    const QModelIndexList selectedRows = selectionModel()->selectedRows();
     m_model->setColumnCount(count);
     // Columns that come back take their laid-out look again.
     for (int column = before; column < ColumnCount(); ++column)
         UpdateColumn(column);
+    selectRows(selectedRows);
+}
+
+void CustomListBox::selectRows(const QModelIndexList &rows)
+{
+    QList<int> numbers;
+    numbers.reserve(rows.size());
+    for (const QModelIndex &row : rows)
+        numbers.append(row.row());
+    std::sort(numbers.begin(), numbers.end());
+    QItemSelection selection;
+    for (qsizetype first = 0; first < numbers.size();) {
+        qsizetype last = first;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1)
+            ++last;
+        selection.select(m_model->index(numbers[first], 0), m_model->index(numbers[last], 0));
+        first = last + 1;
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int CustomListBox::WidthActual(int column) const

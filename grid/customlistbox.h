@@ -158,6 +158,8 @@ private:
     int columnUnder(int x) const;
 
     void repaintCell(int row, int column);
+    // Exactly these rows, whole, selected.
+    void selectRows(const QModelIndexList &rows);
 
     GridModel *m_model;
     QList<ColumnSetting> m_columnSettings;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QToolButton>
 
 #include <algorithm>
@@ -209,6 +210,25 @@ int levelByte(const SpinControl &spin)
     return int(std::clamp(std::trunc(level * LevelScale), 0.0, 255.0));
 }
 
+// The margins of a window's frame: this window's own once the system has
+// framed it, else those of a window of the program that is framed.
+QMargins frameMarginsOf(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+            frame.bottom() - inside.bottom()};
+}
+
+// The area moved, as little as it can be, to lie within bounds; an area
+// larger than the bounds keeps its top left corner in them.
+QRect keptWithin(QRect area, const QRect &bounds)
+{
+    area.moveLeft(std::max(bounds.left(), std::min(area.left(), bounds.right() + 1 - area.width())));
+    area.moveTop(std::max(bounds.top(), std::min(area.top(), bounds.bottom() + 1 - area.height())));
+    return area;
+}
+
 } // namespace
 
 SegWindow *SegWindow::instance()
@@ -237,9 +257,13 @@ void SegWindow::openOnRow(int row)
 {
     SegWindow *window = instance();
     window->SegNavigator()->setRow(row);
-    if (const QWidget *mainWindow = theMainWindow())
+    const QWidget *mainWindow = theMainWindow();
+    if (mainWindow)
         window->placeBelow(*mainWindow);
     window->show();
+    // Placed again once the system has framed it, so the frame fits too.
+    if (mainWindow)
+        window->placeBelow(*mainWindow);
     window->raise();
     window->activateWindow();
 }
@@ -524,5 +548,15 @@ void SegWindow::placeBelow(const QWidget &mainWindow)
     // A window not yet on screen comes centred under the main window.
     if (!isVisible())
         area.moveLeft(mainWindow.geometry().left() + (mainWindow.width() - width()) / 2);
+    // Below a tall main window lies off the screen, where the window would be
+    // active but unseen: it moves up just enough to show whole.
+    if (const QScreen *screen = mainWindow.screen())
+        area = keptWithin(area, screen->availableGeometry() - framed(mainWindow));
     setGeometry(area);
+}
+
+QMargins SegWindow::framed(const QWidget &mainWindow) const
+{
+    const QMargins own = frameMarginsOf(*this);
+    return own.isNull() ? frameMarginsOf(mainWindow) : own;
 }

@@ -119,6 +119,8 @@ private:
     void loadEditor(QWidget *editor, const tvqSegment &segment);
     void showDependentControls();
     void placeBelow(const QWidget &mainWindow);
+    // This window's frame, or the main window's before this one is framed.
+    QMargins framed(const QWidget &mainWindow) const;
 
     // The colour the three colour editors' texts stand for.
     QColor levelsColor() const;

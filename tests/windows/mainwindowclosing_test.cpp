@@ -75,4 +75,26 @@ TEST_F(ClosingWithTheSegmentWindowActive, NoQuitsCleanly)
     EXPECT_FALSE(SegWindow::exists());
 }
 
+using MainWindowClosed = MainWindowFixture;
+
+// Another window of the program (the device browser) may outlive the main
+// window; a session opened then brings a main window back to show it.
+TEST_F(MainWindowClosed, OpeningASessionMakesTheMainWindowAgain)
+{
+    MainWindow *window = start(SessionImage(2));
+    ASSERT_TRUE(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(MainWindow::exists());
+
+    const QString path = writeFileIn(folder.path(), QStringLiteral("Later.tvq"), SessionImage(5));
+    App::OpenDocument(path);
+
+    ASSERT_TRUE(MainWindow::exists());
+    EXPECT_TRUE(MainWindow::instance()->isVisible());
+    ASSERT_NE(Globals::CurSession, nullptr);
+    EXPECT_EQ(Globals::CurSession->FilePath(), path);
+    EXPECT_EQ(grid()->ListCount(), 5);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
 } // namespace

@@ -283,6 +283,26 @@ TEST_F(MainWindowEditingTest, ColourColumnsAndPopupsFollowTheColourMode)
     }
 }
 
+TEST_F(MainWindowEditingTest, SelectedRowsStaySelectedWhenTheVersionChangesTheColumns)
+{
+    MainWindow *window = start(4, 1, 0);
+    grid()->setListIndex(1);
+    grid()->setSelected(2, true);
+    window->TVQVerPopup()->setFocus();
+    QTest::keyClick(window->TVQVerPopup(), Qt::Key_Down);
+    ASSERT_EQ(grid()->ColumnCount(), 21);
+    EXPECT_EQ(grid()->SelCount(), 2);
+    EXPECT_TRUE(grid()->Selected(1));
+    EXPECT_TRUE(grid()->Selected(2));
+    window->EnableItems();
+    EXPECT_TRUE(window->SplitButton()->isEnabled());
+    EXPECT_TRUE(window->ClearButton()->isEnabled());
+
+    QTest::keyClick(window->TVQVerPopup(), Qt::Key_Up);
+    ASSERT_EQ(grid()->ColumnCount(), 11);
+    EXPECT_EQ(grid()->SelCount(), 2);
+}
+
 TEST_F(MainWindowEditingTest, AVersionOneSessionHidesTheColourControls)
 {
     MainWindow *window = start(2, 1, 0);

@@ -206,9 +206,24 @@ TEST_F(SegWindowTest, ClosingForTheMainWindowCreatesNoWindow)
 TEST_F(SegWindowTest, OpensJustBelowTheMainWindow)
 {
     load(3);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    mainWindow.setGeometry(screen.left() + 20, screen.top() + 10, 700, 150);
     SegWindow &seg = doubleClickRow(1);
     EXPECT_TRUE(seg.isVisible());
     EXPECT_EQ(seg.geometry().top(), mainWindow.geometry().top() + mainWindow.frameGeometry().height());
+    EXPECT_EQ(seg.geometry().center().x(), mainWindow.geometry().center().x());
+}
+
+// A main window reaching down to the screen's edge leaves no room below it.
+TEST_F(SegWindowTest, OpensOnTheScreenWhenBelowTheMainWindowIsOffIt)
+{
+    load(3);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    mainWindow.setGeometry(screen.right() - 600, screen.bottom() - 200, 700, 150);
+    SegWindow &seg = doubleClickRow(1);
+    EXPECT_TRUE(screen.contains(seg.frameGeometry())) << "screen " << screen.width() << "x" << screen.height();
+    EXPECT_EQ(seg.frameGeometry().bottom(), screen.bottom());
+    EXPECT_EQ(seg.frameGeometry().right(), screen.right());
 }
 
 // Ways the window closes; each writes the edited segment back first.
