@@ -81,6 +81,14 @@ quint32 tvqSession::CalcSessTime() const
     return hundredths / 100;
 }
 
+quint64 tvqSession::wholeRecords() const
+{
+    const quint64 recordBytes = 2 * quint64(SegLength());
+    const quint64 size = quint64(m_raw.size());
+    const quint64 recordsStart = SegsStart() < size / 2 ? 2 * SegsStart() : size;
+    return recordBytes == 0 ? 0 : (size - recordsStart) / recordBytes;
+}
+
 void tvqSession::resizeToSegments(int rows, bool recordsRelaid)
 {
     const qsizetype recordsStart = qsizetype(SegsStart()) * 2;
@@ -238,7 +246,8 @@ void tvqSession::FixAndReload()
     if (!session || !window)
         return;
     tvqHeader &header = session->Header();
-    header.setValue(0, quint16(header.Value(0) - 1));
+    // One cycle, however many records are missing.
+    header.setValue(0, quint16(std::min<quint64>(session->wholeRecords(), std::max(header.Value(0) - 1, 0))));
 
     window->showMessage(headerMismatchMessage());
     const bool saved = window->Save();

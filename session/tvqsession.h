@@ -59,9 +59,9 @@ public:
     static void Update(SessionGrid &grid);
     // Brings back the newest snapshot; false when there is none.
     static bool Undo();
-    // The repair of a file whose segment count runs past its records: drop
-    // the last segment, offer to save, start again on the saved file (or the
-    // blank template) and quit.
+    // The repair of a file whose segment count runs past its records: count
+    // only the whole records the image holds, offer to save, start again on
+    // the saved file (or the blank template) and quit.
     static void FixAndReload();
 
     // A file shorter than this, or whose header word 1 is below the minimum,
@@ -93,6 +93,8 @@ private:
     // record length the records start from zeros, so no byte of another
     // record survives in a field the grid leaves empty.
     void resizeToSegments(int rows, bool recordsRelaid);
+    // How many whole records the image holds after the header.
+    quint64 wholeRecords() const;
     // Runs FixAndReload once, from the event loop, while this session is
     // still the current one.
     void requestRepair();

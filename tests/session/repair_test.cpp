@@ -92,6 +92,46 @@ TEST_F(Repair, WithoutAFileToReopenOnlyQuits)
     EXPECT_EQ(window.quits, 1);
 }
 
+struct ShortFileCase
+{
+    const char *name;
+    QByteArray image;
+    quint16 repairedCount;
+};
+
+void PrintTo(const ShortFileCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class RepairOfAShortFile : public Repair, public ::testing::WithParamInterface<ShortFileCase> {};
+
+// The count becomes the number of whole records in one cycle: a file short
+// of thousands of records needs no thousands of save-and-relaunch cycles.
+TEST_P(RepairOfAShortFile, CountsTheWholeRecordsTheFileHoldsInOneCycle)
+{
+    const ShortFileCase &c = GetParam();
+    const QString saved = dir.filePath(QStringLiteral("fixed.tvq"));
+    window.savePaths.enqueue(saved);
+    load(c.image);
+    runEventLoopOnce();
+
+    EXPECT_EQ(window.messages, (QStringList{MismatchMessage, SavedMessage}));
+    EXPECT_EQ(current().Header().Value(0), c.repairedCount);
+
+    window.messages.clear();
+    load(current().Raw(), QStringLiteral("again.tvq"));
+    runEventLoopOnce();
+    EXPECT_TRUE(window.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RepairOfAShortFile, ::testing::Values(
+    ShortFileCase{"OneRecordClaiming65535", exampleFile().replace(0, 2, words({65535})), 1},
+    ShortFileCase{"HalfARecordOver", blankSession(3, 2).append(QByteArray(10, '\0')).replace(0, 2, words({9})), 3},
+    ShortFileCase{"Version1ShortOfTwo", blankSession(4, 1).replace(0, 2, words({6})), 4},
+    ShortFileCase{"NoRecordAtAll", blankSession(0, 2).replace(0, 2, words({2})), 0}),
+    [](const ::testing::TestParamInfo<ShortFileCase> &info) { return std::string(info.param.name); });
+
 TEST_F(Repair, RunsOncePerSession)
 {
     tvqSession &session = load(damagedFile());
