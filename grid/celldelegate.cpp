@@ -1,5 +1,6 @@
 #include "grid/celldelegate.h"
 
+#include "grid/columnfit.h"
 #include "grid/customlistbox.h"
 #include "grid/gridmodel.h"
 #include "platform/colors.h"
@@ -38,7 +39,8 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         painter->setPen(color);
         const int offset = index.data(GridModel::AlignmentOffsetRole).toInt();
         const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        painter->drawText(option.rect.adjusted(2 + offset, 0, -2 + offset, 0), int(alignment), text);
+        const int margin = ColumnFit::TextMargins / 2;
+        painter->drawText(option.rect.adjusted(margin + offset, 0, -margin + offset, 0), int(alignment), text);
     }
     painter->restore();
 }

@@ -131,7 +131,8 @@ void CustomCell::Activate()
         width = Table->WidthActual(column) + DropDownExtraWidth;
         m_dropDown->show();
     }
-    setGeometry(Table->GetColumnLeft(), Table->GetRowTop(), width, height());
+    // As high as the row, with the 2 pixels above and below it of the design.
+    setGeometry(Table->GetColumnLeft(), Table->GetRowTop(), width, Table->rowPitch() + DesignSize.height() - CustomListBox::DefaultRowHeight);
     Table->AutoScroll();
 
     QFont font(QStringLiteral("Courier"));

@@ -2,6 +2,7 @@
 
 #include "grid/celldelegate.h"
 #include "grid/columndragger.h"
+#include "grid/columnfit.h"
 #include "grid/customcell.h"
 #include "grid/gridmodel.h"
 #include "platform/debuglog.h"
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <cstdio>
@@ -54,6 +56,10 @@ CustomListBox::CustomListBox(QWidget *parent)
     setAccessibleName(QStringLiteral("Session segments"));
     setModel(m_model);
     setItemDelegate(new CellDelegate(this));
+    // The headings keep the system's font whatever the cells' size.
+    QFont headingFont = QApplication::font(horizontalHeader());
+    headingFont.setResolveMask(QFont::AllPropertiesResolved);
+    horizontalHeader()->setFont(headingFont);
     setFont(QFont(QStringLiteral("Courier"), 11, QFont::Bold));
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
@@ -86,6 +92,7 @@ CustomListBox::CustomListBox(QWidget *parent)
     connect(&DragReorderTimer, &QTimer::timeout, this, &CustomListBox::DragReorderRowsComplete);
 
     setUpColumns();
+    fitShownColumns();
     CC = new CustomCell(this);
 }
 
@@ -129,7 +136,7 @@ void CustomListBox::UpdateColumn(int column)
 {
     const ColumnSetting &setting = m_columnSettings[column];
     setHeading(column, setting.Heading);
-    setWidthActual(column, setting.Width);
+    setWidthActual(column, fittedWidth(setting));
     setColumnAlignment(column, setting.Alignment);
     setColumnAlignmentOffset(column, setting.AlignmentOffset);
 }
@@ -312,6 +319,29 @@ void CustomListBox::selectRows(const QModelIndexList &rows)
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+int CustomListBox::fittedWidth(const ColumnSetting &setting) const
+{
+    if (setting.Width <= 0)
+        return 0;
+    const QHeaderView *headings = horizontalHeader();
+    const int headingMargins = 2 * headings->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, headings);
+    const int headingWidth = headings->fontMetrics().horizontalAdvance(setting.Heading) + headingMargins;
+    return std::max({setting.Width, headingWidth, ColumnFit::neededWidth(setting.Field, font())});
+}
+
+void CustomListBox::setColumnShown(int column, bool shown)
+{
+    setWidthActual(column, shown ? fittedWidth(m_columnSettings[column]) : 0);
+}
+
+void CustomListBox::fitShownColumns()
+{
+    for (int column = 0; column < LaidOutColumns; ++column) {
+        if (!isColumnHidden(column))
+            setWidthActual(column, fittedWidth(m_columnSettings[column]));
+    }
+}
+
 int CustomListBox::WidthActual(int column) const
 {
     return isColumnHidden(column) ? 0 : columnWidth(column);
@@ -386,6 +416,14 @@ void CustomListBox::setTextSize(qreal points)
     QFont bigger = font();
     bigger.setPointSizeF(points);
     setFont(bigger);
+    fitShownColumns();
+    // Rows grow with the text too, from their laid-out height.
+    verticalHeader()->setDefaultSectionSize(std::max(DefaultRowHeight, fontMetrics().height() + RowPadding));
+}
+
+int CustomListBox::rowPitch() const
+{
+    return verticalHeader()->defaultSectionSize();
 }
 
 // --- painting ----------------------------------------------------------------
@@ -631,7 +669,7 @@ int CustomListBox::GetColumnLeft() const
 
 int CustomListBox::GetRowTop() const
 {
-    return viewport()->y() + (CurrentRow - ScrollPosition()) * DefaultRowHeight - 2;
+    return viewport()->y() + (CurrentRow - ScrollPosition()) * rowPitch() - 2;
 }
 
 int CustomListBox::rowUnder(int y) const
@@ -652,7 +690,7 @@ int CustomListBox::columnUnder(int x) const
 void CustomListBox::AutoScroll()
 {
     const int y1 = GetRowTop() + 10 - viewport()->y();
-    const int y2 = y1 + 2 * DefaultRowHeight;
+    const int y2 = y1 + 2 * rowPitch();
     const int x1 = GetColumnLeft() - viewport()->x() - 10;
     const int h = WidthActual(CurrentColumn);
     if (rowUnder(y1) < 0)

@@ -23,6 +23,8 @@ class CustomListBox : public QTableView, public SessionGrid
 public:
     static constexpr int LaidOutColumns = 21;
     static constexpr int DefaultRowHeight = 20;
+    // Pixels a row has above and below its text.
+    static constexpr int RowPadding = 3;
 
     explicit CustomListBox(QWidget *parent = nullptr);
     ~CustomListBox() override;
@@ -82,6 +84,12 @@ public:
     // Actual width; 0 hides the column.
     int WidthActual(int column) const;
     void setWidthActual(int column, int width);
+    // A laid-out width grows as far as the widest text of the column's
+    // field needs at the grid's font, and its heading at the headings' font;
+    // a hidden setting stays 0.
+    int fittedWidth(const ColumnSetting &setting) const;
+    // Shows a column at its fitted width, or hides it.
+    void setColumnShown(int column, bool shown);
     QString Heading(int column) const;
     void setHeading(int column, const QString &heading);
     int ColumnAlignment(int column) const;
@@ -96,6 +104,8 @@ public:
     void Refresh() { viewport()->update(); }
     qreal TextSize() const;
     void setTextSize(qreal points);
+    // The height of every row: the laid-out 20 pixels, more for larger text.
+    int rowPitch() const;
 
     // How the cell at row and column, holding text, is to be painted.
     CellLook lookAt(int row, int column, QAnyStringView text) const;
@@ -158,6 +168,8 @@ private:
     int columnUnder(int x) const;
 
     void repaintCell(int row, int column);
+    // Every shown column at its fitted width, after a change of font.
+    void fitShownColumns();
     // Exactly these rows, whole, selected.
     void selectRows(const QModelIndexList &rows);
 

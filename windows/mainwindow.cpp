@@ -543,7 +543,7 @@ void MainWindow::showColorColumns()
         if (column < 0)
             continue;
         const bool shown = CCMPopup()->currentIndex() == (field == 16 ? 2 : 3);
-        grid->setWidthActual(column, shown ? grid->ColumnSettings().at(column).Width : 0);
+        grid->setColumnShown(column, shown);
     }
 }
 

@@ -114,7 +114,7 @@ TEST_F(CellEditor, SpinFieldOpensOverTheCellWithTheWholeTextSelected)
     EXPECT_TRUE(editor->SpinTextField()->alignment() & Qt::AlignRight);
     EXPECT_TRUE(editor->SpinUpDownArrows()->isVisible());
     EXPECT_FALSE(editor->DropDown()->isVisible());
-    EXPECT_EQ(editor->width(), 54 + 13);
+    EXPECT_EQ(editor->width(), grid.WidthActual(3) + 13);
     EXPECT_EQ(editor->x(), grid.GetColumnLeft());
     EXPECT_EQ(editor->y(), grid.GetRowTop());
 

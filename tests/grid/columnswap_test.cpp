@@ -20,6 +20,10 @@ protected:
     void dragTo(int x) { QTest::mouseMove(headings(), QPoint(x, headingY())); }
     void release(int x) { QTest::mouseRelease(headings(), Qt::LeftButton, {}, QPoint(x, headingY())); }
 
+    // Where a column's centre lies now, as the heading drag measures it:
+    // the widths follow the grid's font.
+    int centreOf(int column) const { return grid.columnViewportPosition(column) + grid.WidthActual(column) / 2; }
+
     QStringList headingTexts(int count) const
     {
         QStringList texts;
@@ -33,21 +37,24 @@ TEST_F(ColumnSwap, DraggingTimePastTheCentreOfBeatSwapsThemWithTheirTexts)
 {
     load(3);
     const QByteArray before = current().Raw();
-    press(67);
-    dragTo(127); // not past the centre of Beat yet
+    const int timeWidth = grid.WidthActual(1);
+    const int beatWidth = grid.WidthActual(2);
+    const int beatCentre = centreOf(2);
+    press(centreOf(1));
+    dragTo(beatCentre); // not past the centre of Beat yet
     EXPECT_EQ(grid.FindColByField(0), 1);
-    dragTo(128);
+    dragTo(beatCentre + 1);
     EXPECT_EQ(grid.FindColByField(0), 2);
     EXPECT_EQ(grid.FindColByField(1), 1);
     EXPECT_EQ(headingTexts(3), (QStringList{" ", "Beat", "Time"}));
     EXPECT_EQ(columnTexts(1), (QStringList{"10.00", "10.01", "10.02"}));
     EXPECT_EQ(columnTexts(2), (QStringList{"0.00", "1.00", "2.00"}));
-    EXPECT_EQ(grid.WidthActual(1), 54);
-    EXPECT_EQ(grid.WidthActual(2), 65);
+    EXPECT_EQ(grid.WidthActual(1), beatWidth);
+    EXPECT_EQ(grid.WidthActual(2), timeWidth);
     EXPECT_EQ(grid.ColumnSettings()[2].Field, 0);
     EXPECT_EQ(grid.DragCol, 2);
     EXPECT_EQ(grid.lookAt(1, 2, u"1.00").fill, rgb(0xE0E0F0));
-    release(128);
+    release(beatCentre + 1);
     EXPECT_FALSE(grid.lookAt(1, 2, u"1.00").fill.has_value());
 
     tvqSession::Update(grid);
@@ -71,12 +78,13 @@ TEST_F(ColumnSwap, AnOpenHandOffersTheHeadingsButTheFirst)
 TEST_F(ColumnSwap, DraggingBackRestoresTheOrder)
 {
     load(2);
-    press(67);
-    dragTo(128);
-    dragTo(63); // Beat now spans 35 to 89: not past its centre
+    press(centreOf(1));
+    dragTo(centreOf(2) + 1);
+    const int beatCentre = centreOf(1); // Beat now stands first
+    dragTo(beatCentre); // not past its centre
     EXPECT_EQ(grid.FindColByField(0), 2);
-    dragTo(61);
-    release(61);
+    dragTo(beatCentre - 1);
+    release(beatCentre - 1);
     EXPECT_EQ(headingTexts(3), (QStringList{" ", "Time", "Beat"}));
     EXPECT_EQ(grid.FindColByField(0), 1);
 }
@@ -84,10 +92,11 @@ TEST_F(ColumnSwap, DraggingBackRestoresTheOrder)
 TEST_F(ColumnSwap, ALongDragMovesTheColumnStepByStep)
 {
     load(2);
-    press(67);
-    for (int x : {128, 182, 236})
-        dragTo(x);
-    release(236);
+    press(centreOf(1));
+    // Each step passes the centre of the column right of the dragged one.
+    for (int next = 2; next <= 4; ++next)
+        dragTo(centreOf(next) + 1);
+    release(centreOf(4));
     EXPECT_EQ(headingTexts(5), (QStringList{" ", "Beat", "L Ptch", "R Ptch", "Time"}));
     EXPECT_EQ(grid.FindColByField(0), 4);
     EXPECT_EQ(grid.Cell(1, 4), QStringLiteral("1.00"));
@@ -97,9 +106,9 @@ TEST_F(ColumnSwap, TheSegmentNumberColumnNeverMoves)
 {
     load(2);
     press(10);
-    dragTo(128);
-    release(128);
-    press(67);
+    dragTo(centreOf(2) + 1);
+    release(centreOf(2) + 1);
+    press(centreOf(1));
     dragTo(5);
     release(5);
     EXPECT_EQ(headingTexts(3), (QStringList{" ", "Time", "Beat"}));
@@ -110,9 +119,9 @@ TEST_F(ColumnSwap, AHeadingDragCancelsAnOpenEditWithoutCommitting)
     load(3);
     grid.StartEditingCell(1, 5);
     QTest::keyClicks(grid.CC->SpinTextField(), QStringLiteral("20"));
-    press(67);
-    dragTo(80);
-    release(80);
+    press(centreOf(1));
+    dragTo(centreOf(1) + 13);
+    release(centreOf(1) + 13);
     EXPECT_EQ(grid.CurrentRow, -1);
     EXPECT_FALSE(grid.CC->isVisible());
     EXPECT_EQ(grid.Cell(1, 5), QStringLiteral("50%"));
@@ -122,9 +131,9 @@ TEST_F(ColumnSwap, AHeadingDragCancelsAnOpenEditWithoutCommitting)
 TEST_F(ColumnSwap, FillingAfterASwapPutsEachFieldInItsNewColumn)
 {
     load(2);
-    press(67);
-    dragTo(128);
-    release(128);
+    press(centreOf(1));
+    dragTo(centreOf(2) + 1);
+    release(centreOf(2) + 1);
     load(3);
     EXPECT_EQ(columnTexts(2), (QStringList{"0.00", "1.00", "2.00"}));
     EXPECT_EQ(columnTexts(1), (QStringList{"10.00", "10.01", "10.02"}));
@@ -134,12 +143,13 @@ TEST_F(ColumnSwap, TheCentreCountsTheHorizontalScroll)
 {
     load(2);
     grid.resize(400, 279);
-    grid.setScrollPositionX(100); // Beat, from 100 to 154, now shows from 0 to 54
+    grid.setScrollPositionX(grid.columnViewportPosition(2)); // Beat now shows from 0
+    ASSERT_EQ(grid.columnViewportPosition(2), 0);
     press(10);
-    dragTo(70); // over L Ptch, shown from 54 to 108, short of its centre
+    dragTo(centreOf(3) - 1); // over L Ptch, short of its centre
     EXPECT_EQ(grid.Heading(2), QStringLiteral("Beat"));
-    dragTo(90);
-    release(90);
+    dragTo(centreOf(3) + 1);
+    release(centreOf(3) + 1);
     EXPECT_EQ(grid.Heading(3), QStringLiteral("Beat"));
     EXPECT_EQ(grid.FindColByField(1), 3);
 }

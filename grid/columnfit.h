@@ -1,0 +1,15 @@
+#pragma once
+
+class QFont;
+
+// How wide a grid column must be to show, whole, the widest text that its
+// field can hold at a font: a changed cell's bold italic included.
+namespace ColumnFit {
+
+// The pixels a cell's text leaves free beside it, as the cells are painted.
+inline constexpr int TextMargins = 4;
+
+// The width for a column showing field (-1: the segment numbers).
+int neededWidth(int field, const QFont &font);
+
+} // namespace ColumnFit
