@@ -25,6 +25,7 @@
 #include "windows/scalesegtime.h"
 #include "windows/segwindow.h"
 #include "windows/sessioncharts.h"
+#include "windows/textfieldundo.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -107,13 +108,14 @@ QLabel *makeLabel(const QString &text, Qt::Alignment alignment)
     return label;
 }
 
-QPushButton *makeButton(const QString &caption, const QString &accessibleName)
+// A button is named by its caption; the description says what it does.
+QPushButton *makeButton(const QString &caption, const QString &description)
 {
     auto *button = new QPushButton(caption);
     QFont bold = button->font();
     bold.setBold(true);
     button->setFont(bold);
-    button->setAccessibleName(accessibleName);
+    button->setAccessibleDescription(description);
     button->setAutoDefault(false);
     return button;
 }
@@ -139,6 +141,7 @@ MainWindow::MainWindow()
     Layout();
     CreateControls();
     AddMenuHandlers();
+    new TextFieldUndo(this);
     Globals::installSessionViews(SessionTable(), this);
     SegWindow::setMainWindow(this, SessionTable());
     connect(SessionTable(), &CustomListBox::segmentWindowRequested, this, &SegWindow::openOnRow);
@@ -188,7 +191,7 @@ void MainWindow::CreateControls()
 {
     QLabel *version = addControl(makeLabel(QStringLiteral("v"), Qt::AlignRight), "VersionLabel",
                                  {1171, 380, 124, 17}, RightBottom);
-    version->setAccessibleName(QStringLiteral("Version"));
+    version->setAccessibleDescription(QStringLiteral("Version of the editor"));
     setTextColor(version, 0x858585);
 
     auto *panel = addControl(new QTabWidget, "MainPanel", {8, 63, 1288, 317}, AllEdges);
@@ -267,12 +270,12 @@ void MainWindow::createHeaderControls()
 
 void MainWindow::createButtons()
 {
-    QPushButton *split = addControl(makeButton(QStringLiteral("SPLIT"), QStringLiteral("Split segments")),
+    QPushButton *split = addControl(makeButton(QStringLiteral("SPLIT"), QStringLiteral("Splits each selected segment in two")),
                                     "SplitButton", {1237, 20, 61, 41}, RightTop);
     split->setEnabled(false);
-    addControl(makeButton(QStringLiteral("+"), QStringLiteral("Add segment")), "AddButton", {11, 383, 32, 15},
+    addControl(makeButton(QStringLiteral("+"), QStringLiteral("Adds a segment after the last")), "AddButton", {11, 383, 32, 15},
                LeftBottom);
-    addControl(makeButton(QStringLiteral("-"), QStringLiteral("Delete segments")), "ClearButton",
+    addControl(makeButton(QStringLiteral("-"), QStringLiteral("Deletes the selected segments")), "ClearButton",
                {50, 383, 32, 15}, LeftBottom);
 }
 

@@ -145,4 +145,37 @@ TEST_F(EditScrolledAway, ReturnCommitsItAndOpensTheNextRow)
     EXPECT_EQ(Globals::CurSession->Header().Value(4), 2);
 }
 
+using UndoKey = KeysWithAnOpenEdit;
+
+// Return commits and opens the next row's editor, so an editor is nearly
+// always open: Ctrl+Z there must still reach the session's undo.
+TEST_F(UndoKey, InAnEditorWithNothingTypedUndoesTheLastEdit)
+{
+    click(EditedRow, 1);
+    QTest::keyClicks(grid()->CC->SpinTextField(), QStringLiteral("4"));
+    QTest::keyClick(grid()->CC->SpinTextField(), Qt::Key_Return);
+    ASSERT_EQ(tvqSession::UndoBuffer.size(), 1u);
+    ASSERT_EQ(grid()->CurrentRow, EditedRow + 1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+
+    EXPECT_EQ(tvqSession::UndoBuffer.size(), 0u);
+    EXPECT_EQ(grid()->Cell(EditedRow, grid()->FindColByField(1)), QStringLiteral("2.00"));
+}
+
+TEST_F(UndoKey, InAnEditorWithTypedTextUndoesTheTyping)
+{
+    click(EditedRow, 1);
+    QTest::keyClicks(grid()->CC->SpinTextField(), QStringLiteral("4"));
+    QTest::keyClick(grid()->CC->SpinTextField(), Qt::Key_Return);
+    QTest::keyClicks(grid()->CC->SpinTextField(), QStringLiteral("7"));
+    ASSERT_EQ(grid()->CC->SpinTextField()->text(), QStringLiteral("7"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+
+    EXPECT_EQ(grid()->CC->SpinTextField()->text(), QStringLiteral("3.00"));
+    EXPECT_EQ(tvqSession::UndoBuffer.size(), 1u);
+    EXPECT_EQ(grid()->CurrentRow, EditedRow + 1);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "controls/updownarrows.h"
 #include "tests/windows/mainwindowfixture.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -108,6 +109,25 @@ TEST_F(MainWindowTest, OpeningShowsTheVersionAndStartsTheDeviceWatch)
     EXPECT_EQ(window->TextSizeLabel()->text(), QStringLiteral("11pt"));
     EXPECT_TRUE(window->CheckForTavaniTimer()->isActive());
     EXPECT_EQ(window->CheckForTavaniTimer()->interval(), 100);
+}
+
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// A screen reader reads labels by their texts and buttons by their captions.
+TEST_F(MainWindowTest, LabelsAndButtonsAreNamedByWhatTheyShow)
+{
+    open();
+    EXPECT_EQ(accessibleName(window->VersionLabel()), QStringLiteral("v3.2.0"));
+    for (QLabel *label : {window->TVQVerLabel(), window->CCMLabel(), window->GCSLabel(), window->SessTimeLabel()})
+        EXPECT_EQ(accessibleName(label), label->text());
+    for (QPushButton *button : {window->SplitButton(), window->AddButton(), window->ClearButton()}) {
+        EXPECT_EQ(accessibleName(button), button->text());
+        EXPECT_FALSE(button->accessibleDescription().isEmpty());
+    }
 }
 
 TEST_F(MainWindowTest, ControlsKeepTheirDistanceToLockedEdgesOnResize)
