@@ -151,8 +151,8 @@ TEST_F(TraceDrawing, PointsInsideGetAMarkerAndAPieceFromTheirPredecessor)
 {
     Trace &t = makeTrace({10, 20, 30}, {10, 20, 30}, QStringLiteral("o b"));
     t.Draw(g);
-    EXPECT_EQ(g.calls, (QStringList{"foreColor(#0000ff)", "penWidth(1)", "drawOval(7,87,7,7)", "drawOval(17,77,7,7)",
-                                    "drawLine(10,90,20,80)", "drawOval(27,67,7,7)", "drawLine(20,80,30,70)"}));
+    EXPECT_EQ(g.calls, (QStringList{"foreColor(#0000ff)", "penWidth(1)", "drawLine(10,90,20,80)",
+                                    "drawLine(20,80,30,70)", "stamp(drawOval(-3,-3,7,7) at 10,90 20,80 30,70)"}));
 }
 
 struct ClipCase
@@ -196,7 +196,8 @@ TEST_F(TraceDrawing, OnlyPointsInsideTheLimitsGetMarkers)
     makeTrace({10, 10.2, 50, 150, 60}, {10, 10.2, 120, 50, std::numeric_limits<double>::infinity()},
               QStringLiteral("x n"))
         .Draw(g);
-    EXPECT_EQ(g.callsNamed(QStringLiteral("drawLine")), (QStringList{"drawLine(7,87,13,93)", "drawLine(7,93,13,87)"}));
+    EXPECT_EQ(g.callsNamed(QStringLiteral("stamp")),
+              QStringList{"stamp(drawLine(-3,-3,3,3);drawLine(-3,3,3,-3) at 10,90)"});
 }
 
 struct StemCase
@@ -249,7 +250,7 @@ TEST_F(TraceDrawing, ZeroOnALogarithmicAxisGetsNoMarkerAndItsPieceEndsAtTheEdge)
     graph.setXScaleType(1);
     graph.SetLimits(1, 100, 0, 100);
     makeTrace({0, 10}, {50, 50}, QStringLiteral("o")).Draw(g);
-    EXPECT_EQ(g.callsNamed(QStringLiteral("drawOval")), (QStringList{"drawOval(47,47,7,7)"}));
+    EXPECT_EQ(g.callsNamed(QStringLiteral("stamp")), QStringList{"stamp(drawOval(-3,-3,7,7) at 50,50)"});
     EXPECT_EQ(g.callsNamed(QStringLiteral("drawLine")), (QStringList{"drawLine(0,50,50,50)"}));
 }
 
