@@ -200,6 +200,30 @@ TEST_F(TraceDrawing, OnlyPointsInsideTheLimitsGetMarkers)
               QStringList{"stamp(drawLine(-3,-3,3,3);drawLine(-3,3,3,-3) at 10,90)"});
 }
 
+TEST_F(TraceDrawing, AMarkerOnAPixelAlreadyMarkedIsLeftOut)
+{
+    // The third point comes back to the first one's pixel.
+    makeTrace({10, 50, 10.2, 60}, {10, 50, 10.3, 50}, QStringLiteral("s n")).Draw(g);
+    EXPECT_EQ(g.callsNamed(QStringLiteral("stamp")),
+              QStringList{"stamp(drawPolygon(-3,-3,-3,3,3,3,3,-3) at 10,90 50,50 60,50)"});
+}
+
+TEST_F(TraceDrawing, ALineWithMorePointsThanColumnsDrawsAtMostTwoPiecesPerColumn)
+{
+    // 5000 points over the 101 columns, each column's points running the
+    // whole height: one piece into each column and one up or down it.
+    QList<double> xs;
+    QList<double> ys;
+    for (int i = 0; i < 5000; ++i) {
+        xs.append(i * 100.0 / 4999);
+        ys.append((i * 37) % 101);
+    }
+    makeTrace(xs, ys, QStringLiteral("-")).Draw(g);
+    const QStringList pieces = g.callsNamed(QStringLiteral("drawLine"));
+    EXPECT_GT(pieces.size(), 101);
+    EXPECT_LE(pieces.size(), 2 * 101);
+}
+
 struct StemCase
 {
     const char *name;
