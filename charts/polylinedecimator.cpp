@@ -50,8 +50,8 @@ void PolylineDecimator::flushColumn()
     // covers them all. The line comes in at the first point and leaves from
     // the last.
     pass(column.first.vertex);
-    const auto [earlier, later] = std::minmax(column.highest, column.lowest,
-                                            [](const Kept &a, const Kept &b) { return a.order < b.order; });
+    const auto inOrder = [](const Kept &a, const Kept &b) { return a.order < b.order; };
+    const auto [earlier, later] = std::minmax(column.highest, column.lowest, inOrder);
     if (earlier.vertex.pixel != later.vertex.pixel)
         m_piece(earlier.vertex.value, later.vertex.value);
     m_previous = column.last.vertex;

@@ -60,8 +60,9 @@ public:
     virtual bool Contains(double px, double py, qsizetype &index) const;
 
     // The primitives draw with the colour and pen already set on g. Draw
-    // stamps copies of one marker, so a marker looks the same wherever it is
-    // drawn and stays within MarkerSize (or 3 at a size below 3) of its centre.
+    // stamps copies of one marker, so a marker must look the same wherever it
+    // is drawn and stay within MarkerSize points of its centre (3 points for
+    // smaller sizes), besides the pen.
     virtual void DrawMarker(Graphics &g, int px, int py) const;
     // One piece in the line pattern, which starts at (x1, y1).
     virtual void DrawLine(Graphics &g, int x1, int y1, int x2, int y2) const;
