@@ -52,9 +52,10 @@ void PainterGraphics::useFill()
 void PainterGraphics::drawLine(int x1, int y1, int x2, int y2)
 {
     // An upright or level stroke of a whole pen covers whole pixels: the
-    // same pixels filled as a rectangle cost a fraction of a stroke.
-    const double pen = std::max(m_penWidth, 1.0);
-    if ((x1 == x2 || y1 == y2) && pen == std::floor(pen)) {
+    // same pixels filled as a rectangle cost a fraction of a stroke. A pen
+    // of 0 is Qt's cosmetic pen, one pixel wide.
+    const double pen = m_penWidth == 0 ? 1 : m_penWidth;
+    if ((x1 == x2 || y1 == y2) && pen >= 1 && pen == std::floor(pen)) {
         const int reach = int(pen) - 1;
         m_painter.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                                  QPoint(std::max(x1, x2) + reach, std::max(y1, y2) + reach)),
