@@ -8,7 +8,8 @@ PixelSet::PixelSet(const QRect &area)
 
 bool PixelSet::insert(QPoint pixel)
 {
-    if (!m_area.contains(pixel))
+    if (pixel.x() < m_area.left() || pixel.x() > m_area.right() || pixel.y() < m_area.top()
+        || pixel.y() > m_area.bottom())
         return true;
     const std::size_t at = std::size_t(pixel.y() - m_area.top()) * std::size_t(m_area.width())
                          + std::size_t(pixel.x() - m_area.left());

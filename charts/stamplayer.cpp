@@ -2,6 +2,7 @@
 
 #include <QRgb>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -55,9 +56,14 @@ StampLayer::StampLayer(const QImage &picture, QPoint origin)
 
 QImage StampLayer::compose(const QList<QPoint> &points, const QRect &area, const QColor &color)
 {
-    QRect reached;
-    for (const QPoint &point : points)
-        reached |= m_reach.translated(point);
+    if (m_reach.isEmpty() || points.isEmpty())
+        return QImage();
+    const auto [left, right] = std::minmax_element(points.begin(), points.end(),
+                                                   [](QPoint a, QPoint b) { return a.x() < b.x(); });
+    const auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
+                                                   [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    const QRect reached(QPoint(left->x(), top->y()) + m_reach.topLeft(),
+                        QPoint(right->x(), bottom->y()) + m_reach.bottomRight());
     m_layer = reached & area;
     if (m_layer.isEmpty())
         return QImage();
@@ -65,9 +71,12 @@ QImage StampLayer::compose(const QList<QPoint> &points, const QRect &area, const
     m_coverage.fill(0);
     uchar *bits = m_coverage.bits();
     const qsizetype stride = m_coverage.bytesPerLine();
+    // Where a point's mark lies wholly inside the layer.
+    const QRect whole(QPoint(-m_reach.left(), -m_reach.top()),
+                      QPoint(m_layer.width() - 1 - m_reach.right(), m_layer.height() - 1 - m_reach.bottom()));
     for (const QPoint &point : points) {
         const QPoint at = point - m_layer.topLeft();
-        if (QRect(QPoint(0, 0), m_layer.size()).contains(m_reach.translated(at)))
+        if (whole.left() <= at.x() && at.x() <= whole.right() && whole.top() <= at.y() && at.y() <= whole.bottom())
             addWhole(bits + at.y() * stride + at.x(), stride);
         else
             addClipped(at);
