@@ -4,10 +4,12 @@
 #include "charts/graph.h"
 #include "charts/graphics.h"
 #include "charts/legend.h"
+#include "charts/pixelset.h"
 #include "charts/textlabel.h"
 #include "charts/trace.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -15,6 +17,15 @@ constexpr double QuarterTurnBack = -1.5707963268;
 // Not scaled: the X tick marks' length and the title's height above the box.
 constexpr int XTickMarkLength = 5;
 constexpr int TitleLift = 10;
+
+// 1, 2, 5, 10, 20, 50, ...
+qsizetype nextLabelStep(qsizetype step)
+{
+    qsizetype decade = 1;
+    while (decade * 10 <= step)
+        decade *= 10;
+    return step / decade == 2 ? 5 * decade : 2 * step;
+}
 
 } // namespace
 
@@ -134,16 +145,21 @@ void GraphDrawing::drawGrid()
         }
     }
     mG.setForeColor(mGraph.GridColor);
+    // Many ticks share a pixel: one line there is enough.
+    PixelSet columns(topEdge());
     for (double t : mGraph.XTick()) {
         if (mGraph.MinX() < t && t < mGraph.MaxX()) {
             const int x = mGraph.Value2PixelX(t);
-            mG.drawLine(x, bottom(), x, mBox.top());
+            if (columns.insert(QPoint(x, mBox.top())))
+                mG.drawLine(x, bottom(), x, mBox.top());
         }
     }
+    PixelSet rows(leftEdge());
     for (double t : mGraph.YTick()) {
         if (mGraph.MinY() < t && t < mGraph.MaxY()) {
             const int y = mGraph.Value2PixelY(t);
-            mG.drawLine(mBox.left(), y, right(), y);
+            if (rows.insert(QPoint(mBox.left(), y)))
+                mG.drawLine(mBox.left(), y, right(), y);
         }
     }
 }
@@ -165,21 +181,62 @@ void GraphDrawing::drawXTicks()
     const double ascent = useTextSize(mGraph.TickLabelSize);
     const QList<double> &ticks = mGraph.XTick();
     const QStringList &labels = mGraph.XTickLabel();
+    const std::vector<bool> labelled = xLabelsShown();
+    PixelSet marked(topEdge());
     for (qsizetype i = 0; i < ticks.size(); ++i) {
         const double t = ticks[i];
         if (t < mGraph.MinX() || t > mGraph.MaxX())
             continue;
         const int x = mGraph.Value2PixelX(t);
-        if (mGraph.MinX() < t && t < mGraph.MaxX()) {
+        if (mGraph.MinX() < t && t < mGraph.MaxX() && marked.insert(QPoint(x, mBox.top()))) {
             mG.setForeColor(mGraph.BoxFrameColor);
             mG.drawLine(x, bottom(), x, bottom() - XTickMarkLength);
             mG.drawLine(x, mBox.top(), x, mBox.top() + XTickMarkLength);
         }
-        if (i < labels.size()) {
+        if (labelled[std::size_t(i)]) {
             mG.setForeColor(mGraph.TextColor);
             mG.drawString(labels[i], x - mG.stringWidth(labels[i]) * 0.5, bottom() + ascent + 3 * mS);
         }
     }
+}
+
+std::vector<bool> GraphDrawing::xLabelsShown() const
+{
+    // Labels with nothing to show neither show nor take room.
+    const QList<double> &ticks = mGraph.XTick();
+    const QStringList &labels = mGraph.XTickLabel();
+    QList<qsizetype> candidates;
+    for (qsizetype i = 0; i < std::min(ticks.size(), labels.size()); ++i) {
+        if (mGraph.MinX() <= ticks[i] && ticks[i] <= mGraph.MaxX() && !labels[i].isEmpty())
+            candidates.append(i);
+    }
+    qsizetype step = 1;
+    while (step < candidates.size() && !xLabelsKeepApart(candidates, step))
+        step = nextLabelStep(step);
+    std::vector<bool> shown(std::size_t(ticks.size()), false);
+    for (qsizetype j = 0; j < candidates.size(); j += step)
+        shown[std::size_t(candidates[j])] = true;
+    return shown;
+}
+
+bool GraphDrawing::xLabelsKeepApart(const QList<qsizetype> &candidates, qsizetype step) const
+{
+    // Neighbours in the list are neighbours on the axis: every tick list the
+    // charts make runs in order.
+    const double space = mG.stringWidth(QStringLiteral(" "));
+    double previousLeft = 0;
+    double previousRight = 0;
+    for (qsizetype j = 0; j < candidates.size(); j += step) {
+        const qsizetype i = candidates[j];
+        const double width = mG.stringWidth(mGraph.XTickLabel()[i]);
+        const double left = mGraph.Value2PixelX(mGraph.XTick()[i]) - width * 0.5;
+        const double right = left + width;
+        if (j > 0 && left < previousRight + space && previousLeft < right + space)
+            return false;
+        previousLeft = left;
+        previousRight = right;
+    }
+    return true;
 }
 
 void GraphDrawing::drawYTicks()
@@ -188,12 +245,13 @@ void GraphDrawing::drawYTicks()
     const QList<double> &ticks = mGraph.YTick();
     const QStringList &labels = mGraph.YTickLabel();
     const int markLength = int(5 * mS);
+    PixelSet marked(leftEdge());
     for (qsizetype i = 0; i < ticks.size(); ++i) {
         const double t = ticks[i];
         if (t < mGraph.MinY() || t > mGraph.MaxY())
             continue;
         const int y = mGraph.Value2PixelY(t);
-        if (mGraph.MinY() < t && t < mGraph.MaxY()) {
+        if (mGraph.MinY() < t && t < mGraph.MaxY() && marked.insert(QPoint(mBox.left(), y))) {
             mG.setForeColor(mGraph.BoxFrameColor);
             mG.drawLine(mBox.left(), y, mBox.left() + markLength, y);
             mG.drawLine(right(), y, right() - markLength, y);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
+
+#include <vector>
 
 class Graph;
 class Graphics;
@@ -26,6 +29,11 @@ private:
     void drawFrame();
     void drawXTicks();
     void drawYTicks();
+    // Per X tick, whether its label is drawn: while the labels keep a space
+    // apart, every one that has a text and lies within the limits; else
+    // every k-th of those, k the first of 2, 5, 10, 20, 50, ... that does.
+    std::vector<bool> xLabelsShown() const;
+    bool xLabelsKeepApart(const QList<qsizetype> &candidates, qsizetype step) const;
     void drawAxisLabels();
     void drawContents();
     void drawHighlight(const QRect &area);
@@ -34,6 +42,10 @@ private:
 
     int right() const { return mBox.left() + mBox.width() - 1; }
     int bottom() const { return mBox.top() + mBox.height() - 1; }
+    // The plot box's top row and left column: where its vertical and its
+    // horizontal lines start.
+    QRect topEdge() const { return QRect(mBox.left(), mBox.top(), mBox.width(), 1); }
+    QRect leftEdge() const { return QRect(mBox.left(), mBox.top(), 1, mBox.height()); }
 
     Graph &mGraph;
     Graphics &mG;

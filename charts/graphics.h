@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QPoint>
 #include <QPolygon>
 #include <QString>
+
+#include <functional>
 
 // The drawing surface of the charts, in device pixels. The pen hangs right of
 // and below the points it is drawn through, so a stroke of width w covers the
@@ -25,6 +29,13 @@ public:
     virtual void fillOval(double x, double y, double width, double height) = 0;
     virtual void drawPolygon(const QPolygon &points) = 0;
     virtual void fillPolygon(const QPolygon &points) = 0;
+
+    // Draws a small mark once, through paint, about the origin and no farther
+    // than reach pixels from it, with this surface's colour, pen and font;
+    // then puts copies of it on the points, each over the ones before, as if
+    // paint had drawn about each point in turn. The copies take this
+    // surface's colour, whatever colour paint draws in.
+    virtual void stamp(int reach, const std::function<void(Graphics &)> &paint, const QList<QPoint> &points) = 0;
 
     // Text size is in device pixels: one point of a chart is one pixel at a
     // scaling factor of 1.

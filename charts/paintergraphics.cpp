@@ -1,9 +1,12 @@
 #include "charts/paintergraphics.h"
 
+#include "charts/stamplayer.h"
+
 #include <QPainter>
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 PainterGraphics::PainterGraphics(QPainter &painter)
     : m_painter(painter)
@@ -48,6 +51,17 @@ void PainterGraphics::useFill()
 
 void PainterGraphics::drawLine(int x1, int y1, int x2, int y2)
 {
+    // An upright or level stroke of a whole pen covers whole pixels: the
+    // same pixels filled as a rectangle cost a fraction of a stroke. A pen
+    // of 0 is Qt's cosmetic pen, one pixel wide.
+    const double pen = m_penWidth == 0 ? 1 : m_penWidth;
+    if ((x1 == x2 || y1 == y2) && pen >= 1 && pen == std::floor(pen)) {
+        const int reach = int(pen) - 1;
+        m_painter.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                                 QPoint(std::max(x1, x2) + reach, std::max(y1, y2) + reach)),
+                           m_color);
+        return;
+    }
     useStroke();
     const double d = strokeOffset();
     m_painter.drawLine(QPointF(x1 + d, y1 + d), QPointF(x2 + d, y2 + d));
@@ -94,6 +108,51 @@ void PainterGraphics::fillPolygon(const QPolygon &points)
 {
     useFill();
     m_painter.drawPolygon(points);
+}
+
+QRect PainterGraphics::deviceArea() const
+{
+    const QPaintDevice *device = m_painter.device();
+    return m_painter.worldTransform().inverted().mapRect(QRect(0, 0, device->width(), device->height()));
+}
+
+void PainterGraphics::stamp(int reach, const std::function<void(Graphics &)> &paint, const QList<QPoint> &points)
+{
+    if (points.isEmpty())
+        return;
+    const int side = 2 * std::max(reach, 0) + 1;
+    const QRect area = deviceArea();
+    // A picture larger than the device is not worth making.
+    if (side > std::max(area.width(), area.height())) {
+        stampInPlace(paint, points);
+        return;
+    }
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHints(m_painter.renderHints());
+        painter.translate(reach, reach);
+        PainterGraphics copy(painter);
+        copy.m_color = m_color;
+        copy.m_penWidth = m_penWidth;
+        copy.m_font = m_font;
+        paint(copy);
+    }
+    StampLayer layer(picture, QPoint(reach, reach));
+    const QImage copies = layer.compose(points, area, m_color);
+    if (!copies.isNull())
+        m_painter.drawImage(layer.topLeft(), copies);
+}
+
+void PainterGraphics::stampInPlace(const std::function<void(Graphics &)> &paint, const QList<QPoint> &points)
+{
+    for (const QPoint &point : points) {
+        m_painter.save();
+        m_painter.translate(point);
+        paint(*this);
+        m_painter.restore();
+    }
 }
 
 void PainterGraphics::setTextFont(const QString &family)

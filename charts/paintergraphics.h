@@ -25,6 +25,7 @@ public:
     void fillOval(double x, double y, double width, double height) override;
     void drawPolygon(const QPolygon &points) override;
     void fillPolygon(const QPolygon &points) override;
+    void stamp(int reach, const std::function<void(Graphics &)> &paint, const QList<QPoint> &points) override;
 
     void setTextFont(const QString &family) override;
     void setTextSize(double size) override;
@@ -42,6 +43,9 @@ private:
     void useStroke();
     void useFill();
     QFontMetricsF metrics() const;
+    // The painter's device in the painter's coordinates.
+    QRect deviceArea() const;
+    void stampInPlace(const std::function<void(Graphics &)> &paint, const QList<QPoint> &points);
 
     QPainter &m_painter;
     QColor m_color = Qt::black;

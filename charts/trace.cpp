@@ -4,6 +4,8 @@
 #include "charts/graph.h"
 #include "charts/graphics.h"
 #include "charts/limitsbox.h"
+#include "charts/pixelset.h"
+#include "charts/polylinedecimator.h"
 #include "charts/tracestyle.h"
 
 #include <QPolygon>
@@ -98,29 +100,55 @@ void Trace::Draw(Graphics &g) const
     g.setPenWidth(s * (Selected ? LineWidth + 2 : LineWidth));
 
     const LimitsBox box(mGraph->MinX(), mGraph->MaxX(), mGraph->MinY(), mGraph->MaxY());
-    std::optional<QPointF> previous;
-    QPoint previousPixel;
+    const QRect limits = limitsInPixels();
+    // More points than columns add nothing visible to the line.
+    PolylineDecimator line(x.size() > limits.width(),
+                           [&](QPointF from, QPointF to) { drawPiece(g, box, from, to); });
+    // Markers lie within the limits; only those within the graph are remembered.
+    PixelSet marked(limits & QRect(mGraph->Left(), mGraph->Top(), mGraph->Width(), mGraph->Height()));
+    QList<QPoint> markers;
+    std::optional<QPoint> previousPixel;
     for (qsizetype i = 0; i < x.size(); ++i) {
         const QPointF point(x[i], y[i]);
         if (!isFinite(point)) {
-            previous.reset();
+            line.breakLine();
+            previousPixel.reset();
             continue;
         }
         const QPoint pixel = pixelOf(point);
         // A point on its predecessor's pixel adds nothing visible, yet the
         // line stays joined through it.
-        const bool samePixel = previous && pixel == previousPixel;
-        if (!samePixel) {
-            if (MarkerStyle != NoMarker && box.contains(point.x(), point.y()))
-                DrawMarker(g, pixel.x(), pixel.y());
+        if (pixel != previousPixel) {
+            if (MarkerStyle != NoMarker && box.contains(point.x(), point.y()) && marked.insert(pixel))
+                markers.append(pixel);
             if (Stem)
                 drawStemOf(g, box, point);
-            if (previous && LineStyle != NoLine)
-                drawPiece(g, box, *previous, point);
         }
-        previous = point;
+        if (LineStyle != NoLine)
+            line.add({point, pixel});
         previousPixel = pixel;
     }
+    line.breakLine();
+    // Markers of one trace are all alike: one picture, stamped.
+    if (!markers.isEmpty())
+        g.stamp(markerReach(g), [this](Graphics &picture) { DrawMarker(picture, 0, 0); }, markers);
+}
+
+QRect Trace::limitsInPixels() const
+{
+    const QRect limits(QPoint(mGraph->Value2PixelX(mGraph->MinX()), mGraph->Value2PixelY(mGraph->MaxY())),
+                       QPoint(mGraph->Value2PixelX(mGraph->MaxX()), mGraph->Value2PixelY(mGraph->MinY())));
+    return limits.normalized();
+}
+
+int Trace::markerReach(const Graphics &g) const
+{
+    // No shape reaches farther from its centre than its size (a circle's box
+    // starts half of it before the centre), or a point's 3 s; then the pen
+    // and a pixel of smoothing. Bounded to stay in int for any size.
+    const double s = ScalingFactor();
+    const double shape = std::max(s * std::abs(double(MarkerSize)), 3 * s);
+    return int(std::min(std::ceil(shape + std::abs(g.penWidth())) + 1, double(1 << 24)));
 }
 
 void Trace::drawStemOf(Graphics &g, const LimitsBox &box, QPointF point) const

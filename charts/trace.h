@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QPolygon>
+#include <QRect>
 #include <QString>
 
 class Graph;
@@ -47,14 +48,21 @@ public:
 
     double ScalingFactor() const;
 
-    // Markers, stems and line pieces of the points, clipped to the graph's limits.
+    // Stems and line pieces of the points, clipped to the graph's limits, then
+    // their markers, stamped once per pixel from one picture of DrawMarker
+    // about the origin. With more points than the limits span pixel columns,
+    // the line passes only through each column's first, highest, lowest and
+    // last point, which covers the same pixels.
     virtual void Draw(Graphics &g) const;
     // Whether the device pixel (px, py) hits the trace. A marker hit sets
     // index to the point's data index, a line or stem hit to -1; a miss sets
     // it to -1 too, except on a trace without points, which leaves it alone.
     virtual bool Contains(double px, double py, qsizetype &index) const;
 
-    // The primitives draw with the colour and pen already set on g.
+    // The primitives draw with the colour and pen already set on g. Draw
+    // stamps copies of one marker, so a marker must look the same wherever it
+    // is drawn and stay within MarkerSize points of its centre (3 points for
+    // smaller sizes), besides the pen.
     virtual void DrawMarker(Graphics &g, int px, int py) const;
     // One piece in the line pattern, which starts at (x1, y1).
     virtual void DrawLine(Graphics &g, int x1, int y1, int x2, int y2) const;
@@ -66,6 +74,10 @@ public:
 
 private:
     QPoint pixelOf(QPointF value) const;
+    // The pixels from the graph's lower limits to its upper ones.
+    QRect limitsInPixels() const;
+    // How far from its centre a marker may reach under g's pen.
+    int markerReach(const Graphics &g) const;
     void drawStemOf(Graphics &g, const LimitsBox &box, QPointF point) const;
     void drawPiece(Graphics &g, const LimitsBox &box, QPointF previous, QPointF current) const;
     void drawMarkerPolygon(Graphics &g, const QPolygon &corners) const;

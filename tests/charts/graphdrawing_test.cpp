@@ -136,6 +136,94 @@ TEST_F(GraphDrawingTest, ATickOnALimitIsLabelledButNotMarkedAndOneBeyondGetsNoth
                            "drawString(p,20,124.8)", "drawString(q,20,74.8)", "drawString(r,20,24.8)"}));
 }
 
+TEST_F(GraphDrawingTest, TicksOnOnePixelGetOneGridLineAndOnePairOfMarks)
+{
+    layOutFor(20, 20, 20, 32);
+    // 10, 10.2 and 10.4 share column 30, 50 and 50.3 column 70; unsorted on purpose.
+    graph.XTick() = {10, 10.2, 50, 10.4, 50.3};
+    graph.XTickLabel() = {"", "", "", "", ""};
+    graph.YTick() = {30, 70, 30.4};
+    const QStringList calls = draw();
+    ASSERT_EQ(graph.BoxDimensions, QRect(20, 20, 101, 101));
+    EXPECT_EQ(linesIn(calls, "#c0c0c0"), (QStringList{"drawLine(30,120,30,20)", "drawLine(70,120,70,20)",
+                                                      "drawLine(20,90,120,90)", "drawLine(20,50,120,50)"}));
+    EXPECT_EQ(linesIn(calls, "#000000"),
+              (QStringList{"drawLine(30,120,30,115)", "drawLine(30,20,30,25)", "drawLine(70,120,70,115)",
+                           "drawLine(70,20,70,25)", "drawLine(20,90,25,90)", "drawLine(120,90,115,90)",
+                           "drawLine(20,50,25,50)", "drawLine(120,50,115,50)"}));
+}
+
+TEST_F(GraphDrawingTest, LabelsWithoutTextTakeNoRoomFromTheirNeighbours)
+{
+    // Columns 20 to 320 for 0 to 100: the labelled ticks lie 30 pixels apart,
+    // room for every one, while the unlabelled ones between lie 3 apart.
+    layOutFor(20, 20, 20, 32);
+    graph.setWidth(20 + 301 + 20);
+    QList<double> ticks;
+    QStringList labels;
+    for (int t = 0; t <= 100; ++t) {
+        ticks.append(t);
+        labels.append(t % 10 == 0 ? QString::number(t) : QString());
+    }
+    graph.XTick() = ticks;
+    graph.XTickLabel() = labels;
+    QStringList drawn;
+    for (const QString &call : draw().filter("drawString("))
+        drawn.append(call.section(u'(', 1).section(u',', 0, 0));
+    EXPECT_EQ(drawn, (QStringList{"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}));
+}
+
+struct SegmentLabelCase
+{
+    const char *name;
+    int segments;
+    int every; // labelled: the segment numbers that are multiples of it
+};
+
+void PrintTo(const SegmentLabelCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SegmentLabels : public GraphDrawingTest, public ::testing::WithParamInterface<SegmentLabelCase> {};
+
+// Segment numbers as the segment chart ticks them, on a plot box of 1001
+// pixels: a label is 6 pixels per digit and wants a space (6 pixels) clear
+// on either side.
+TEST_P(SegmentLabels, AreAllShownWhileTheyFitAndEveryKthOnceTheyWouldRunTogether)
+{
+    const SegmentLabelCase &c = GetParam();
+    QList<double> numbers;
+    for (int i = 0; i < c.segments; ++i)
+        numbers.append(i);
+    graph.SetLimits(c.segments > 1 ? 0 : -1, c.segments > 1 ? c.segments - 1 : 1, 0, 10);
+    graph.setXTick(numbers);
+    graph.YTick().clear();
+    graph.YTickLabel().clear();
+    graph.setWidth(20 + 1001 + 20);
+    graph.setHeight(300);
+
+    QStringList drawn;
+    for (const QString &call : draw().filter("drawString("))
+        drawn.append(call.section(u'(', 1).section(u',', 0, 0));
+
+    QStringList expected;
+    for (int i = 0; i < c.segments; i += c.every)
+        expected.append(QString::number(i));
+    EXPECT_EQ(drawn, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, SegmentLabels, ::testing::Values(
+    SegmentLabelCase{"One", 1, 1},
+    SegmentLabelCase{"Ten", 10, 1},
+    SegmentLabelCase{"FortyAsAnOrdinarySession", 40, 1},
+    SegmentLabelCase{"FiftySixTheMostThatFit", 56, 1},
+    SegmentLabelCase{"FiftySevenEverySecond", 57, 2},
+    SegmentLabelCase{"TwoHundredEveryFifth", 200, 5},
+    SegmentLabelCase{"ThousandEveryFiftieth", 1000, 50},
+    SegmentLabelCase{"TheLongestSessionEveryFiveThousandth", 65535, 5000}),
+    [](const ::testing::TestParamInfo<SegmentLabelCase> &info) { return std::string(info.param.name); });
+
 TEST_F(GraphDrawingTest, AtTwiceTheScaleYMarksAndHighlightsGrowButXMarksAndTheTitleLiftDoNot)
 {
     figure.scale = 2;

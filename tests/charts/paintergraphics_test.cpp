@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+
 namespace {
 
 class PainterGraphicsTest : public ::testing::Test
@@ -51,6 +54,60 @@ TEST_F(PainterGraphicsTest, AWidePenHangsRightOfAndBelowTheLine)
     EXPECT_FALSE(isInk(15, 9));
     EXPECT_FALSE(isInk(15, 13));
 }
+
+struct StrokeCase
+{
+    const char *name;
+    double pen;
+    QLine line;
+};
+
+void PrintTo(const StrokeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class UprightAndLevelLines : public ::testing::TestWithParam<StrokeCase> {};
+
+// Such lines are filled rather than stroked; the pixels must be the same as
+// a smoothed stroke's, hung right of and below the line with square ends.
+TEST_P(UprightAndLevelLines, CoverWhatAStrokeCovers)
+{
+    const StrokeCase &c = GetParam();
+    const auto painted = [](const auto &draw) {
+        QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+        return image;
+    };
+    const QImage filled = painted([&](QPainter &painter) {
+        PainterGraphics g(painter);
+        g.setForeColor(Qt::blue);
+        g.setPenWidth(c.pen);
+        g.drawLine(c.line.x1(), c.line.y1(), c.line.x2(), c.line.y2());
+    });
+    const QImage stroked = painted([&](QPainter &painter) {
+        QPen pen(Qt::blue, c.pen);
+        pen.setCapStyle(Qt::SquareCap);
+        painter.setPen(pen);
+        const double half = std::max(c.pen, 1.0) / 2;
+        painter.drawLine(QLineF(c.line).translated(half, half));
+    });
+    EXPECT_EQ(filled, stroked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UprightAndLevelLines, ::testing::Values(
+    StrokeCase{"LevelThin", 1, QLine(5, 10, 30, 10)},
+    StrokeCase{"LevelBackwards", 1, QLine(30, 10, 5, 10)},
+    StrokeCase{"UprightTwoWide", 2, QLine(12, 30, 12, 4)},
+    StrokeCase{"UprightThreeWide", 3, QLine(12, 4, 12, 30)},
+    StrokeCase{"LevelOfTheCosmeticPen", 0, QLine(5, 20, 25, 20)},
+    StrokeCase{"LevelBelowOnePixel", 0.4, QLine(5, 20, 25, 20)},
+    StrokeCase{"ASinglePixel", 2, QLine(7, 7, 7, 7)},
+    StrokeCase{"LevelOfAFractionalPen", 1.5, QLine(5, 20, 25, 20)}),
+    [](const ::testing::TestParamInfo<StrokeCase> &info) { return std::string(info.param.name); });
 
 TEST_F(PainterGraphicsTest, RectanglesFillAndFrameTheirArea)
 {

@@ -72,6 +72,18 @@ void RecordingGraphics::recordPolygon(const QString &name, const QPolygon &point
     record(name, coordinates);
 }
 
+void RecordingGraphics::stamp(int, const std::function<void(Graphics &)> &paint, const QList<QPoint> &points)
+{
+    RecordingGraphics picture;
+    picture.m_penWidth = m_penWidth;
+    picture.m_textSize = m_textSize;
+    paint(picture);
+    QStringList places;
+    for (const QPoint &p : points)
+        places.append(QStringLiteral("%1,%2").arg(p.x()).arg(p.y()));
+    calls.append(QStringLiteral("stamp(%1 at %2)").arg(picture.calls.join(u';'), places.join(u' ')));
+}
+
 void RecordingGraphics::setTextFont(const QString &family)
 {
     calls.append(QStringLiteral("textFont(%1)").arg(family));

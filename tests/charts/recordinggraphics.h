@@ -6,7 +6,9 @@
 #include <QStringList>
 
 // Graphics that records each call as text, "drawLine(1,2,3,4)", so tests
-// check geometry as calls rather than pixels. Text is measured as half the
+// check geometry as calls rather than pixels. A stamp records the calls that
+// drew its picture and the points it went to:
+// "stamp(drawOval(-3,-3,7,7) at 10,20 30,40)". Text is measured as half the
 // text size per character, with an ascent of 0.8 of the size and lines of
 // 1.25 times the size, one per line break, never wrapped.
 class RecordingGraphics final : public Graphics
@@ -28,6 +30,7 @@ public:
     void fillOval(double x, double y, double width, double height) override;
     void drawPolygon(const QPolygon &points) override;
     void fillPolygon(const QPolygon &points) override;
+    void stamp(int reach, const std::function<void(Graphics &)> &paint, const QList<QPoint> &points) override;
 
     void setTextFont(const QString &family) override;
     void setTextSize(double size) override;

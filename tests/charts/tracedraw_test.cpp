@@ -151,8 +151,8 @@ TEST_F(TraceDrawing, PointsInsideGetAMarkerAndAPieceFromTheirPredecessor)
 {
     Trace &t = makeTrace({10, 20, 30}, {10, 20, 30}, QStringLiteral("o b"));
     t.Draw(g);
-    EXPECT_EQ(g.calls, (QStringList{"foreColor(#0000ff)", "penWidth(1)", "drawOval(7,87,7,7)", "drawOval(17,77,7,7)",
-                                    "drawLine(10,90,20,80)", "drawOval(27,67,7,7)", "drawLine(20,80,30,70)"}));
+    EXPECT_EQ(g.calls, (QStringList{"foreColor(#0000ff)", "penWidth(1)", "drawLine(10,90,20,80)",
+                                    "drawLine(20,80,30,70)", "stamp(drawOval(-3,-3,7,7) at 10,90 20,80 30,70)"}));
 }
 
 struct ClipCase
@@ -196,7 +196,32 @@ TEST_F(TraceDrawing, OnlyPointsInsideTheLimitsGetMarkers)
     makeTrace({10, 10.2, 50, 150, 60}, {10, 10.2, 120, 50, std::numeric_limits<double>::infinity()},
               QStringLiteral("x n"))
         .Draw(g);
-    EXPECT_EQ(g.callsNamed(QStringLiteral("drawLine")), (QStringList{"drawLine(7,87,13,93)", "drawLine(7,93,13,87)"}));
+    EXPECT_EQ(g.callsNamed(QStringLiteral("stamp")),
+              QStringList{"stamp(drawLine(-3,-3,3,3);drawLine(-3,3,3,-3) at 10,90)"});
+}
+
+TEST_F(TraceDrawing, AMarkerOnAPixelAlreadyMarkedIsLeftOut)
+{
+    // The third point comes back to the first one's pixel.
+    makeTrace({10, 50, 10.2, 60}, {10, 50, 10.3, 50}, QStringLiteral("s n")).Draw(g);
+    EXPECT_EQ(g.callsNamed(QStringLiteral("stamp")),
+              QStringList{"stamp(drawPolygon(-3,-3,-3,3,3,3,3,-3) at 10,90 50,50 60,50)"});
+}
+
+TEST_F(TraceDrawing, ALineWithMorePointsThanColumnsDrawsAtMostTwoPiecesPerColumn)
+{
+    // 5000 points over the 101 columns, each column's points running the
+    // whole height: one piece into each column and one up or down it.
+    QList<double> xs;
+    QList<double> ys;
+    for (int i = 0; i < 5000; ++i) {
+        xs.append(i * 100.0 / 4999);
+        ys.append((i * 37) % 101);
+    }
+    makeTrace(xs, ys, QStringLiteral("-")).Draw(g);
+    const QStringList pieces = g.callsNamed(QStringLiteral("drawLine"));
+    EXPECT_GT(pieces.size(), 101);
+    EXPECT_LE(pieces.size(), 2 * 101);
 }
 
 struct StemCase
@@ -249,7 +274,7 @@ TEST_F(TraceDrawing, ZeroOnALogarithmicAxisGetsNoMarkerAndItsPieceEndsAtTheEdge)
     graph.setXScaleType(1);
     graph.SetLimits(1, 100, 0, 100);
     makeTrace({0, 10}, {50, 50}, QStringLiteral("o")).Draw(g);
-    EXPECT_EQ(g.callsNamed(QStringLiteral("drawOval")), (QStringList{"drawOval(47,47,7,7)"}));
+    EXPECT_EQ(g.callsNamed(QStringLiteral("stamp")), QStringList{"stamp(drawOval(-3,-3,7,7) at 50,50)"});
     EXPECT_EQ(g.callsNamed(QStringLiteral("drawLine")), (QStringList{"drawLine(0,50,50,50)"}));
 }
 
