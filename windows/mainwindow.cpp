@@ -501,11 +501,14 @@ void MainWindow::Initialize()
 void MainWindow::UpdateChart()
 {
     SessionCharts(*SegmentChart(), *SessionChart()).plot(Globals::CurSession.get());
+    m_plottedSession = Globals::CurSession;
 }
 
 void MainWindow::MainPanel_Change()
 {
-    UpdateChart();
+    // Every edit makes a new current session; the same one is plotted already.
+    if (m_plottedSession.lock() != Globals::CurSession)
+        UpdateChart();
 }
 
 void MainWindow::Update()

@@ -5,6 +5,8 @@
 #include <QKeySequence>
 #include <QMainWindow>
 
+#include <memory>
+
 class AnchorLayout;
 class CustomListBox;
 class Figure;
@@ -17,6 +19,7 @@ class QTabWidget;
 class QTimer;
 class TimeControl;
 class UpDownArrows;
+class tvqSession;
 
 // The editor's one document window: the header controls of the open session,
 // the tab panel with the grid and the two charts, the SPLIT, "+" and "-"
@@ -141,6 +144,9 @@ private:
     TimeControl *SessTime() const;
 
     AnchorLayout *m_layout = nullptr;
+    // The session the charts show, so that a tab change with nothing new
+    // draws nothing again.
+    std::weak_ptr<const tvqSession> m_plottedSession;
     int m_textSize = 11;
     bool m_opened = false;
     bool m_contentsChanged = false;

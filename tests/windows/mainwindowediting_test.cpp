@@ -64,7 +64,7 @@ TEST_F(MainWindowEditingTest, StartedWithAPathTheWindowShowsThatSession)
     EXPECT_EQ(undoSteps(), 0u);
 }
 
-TEST_F(MainWindowEditingTest, ChartsArePlottedOnLoadingAndReplottedOnEveryTabChange)
+TEST_F(MainWindowEditingTest, ChartsArePlottedOnLoadingAndReplottedOnATabChangeAfterEdits)
 {
     MainWindow *window = start(4);
     auto beats = [](Figure *figure) { return figure->Graph(qsizetype(0))->Traces().front()->y; };
@@ -76,6 +76,12 @@ TEST_F(MainWindowEditingTest, ChartsArePlottedOnLoadingAndReplottedOnEveryTabCha
     EXPECT_EQ(beats(window->SegmentChart()), (QList<double>{0, 1, 2, 3})); // edits do not replot
     window->MainPanel()->setCurrentIndex(1);
     EXPECT_EQ(beats(window->SegmentChart()), (QList<double>{0, 7, 2, 3}));
+
+    // Nothing changed since: the charts keep what they drew, marks included.
+    window->SegmentChart()->Graph(qsizetype(0))->Title = QStringLiteral("kept");
+    window->MainPanel()->setCurrentIndex(2);
+    window->MainPanel()->setCurrentIndex(0);
+    EXPECT_EQ(window->SegmentChart()->Graph(qsizetype(0))->Title, QStringLiteral("kept"));
 }
 
 TEST_F(MainWindowEditingTest, StartedWithoutAPathThereIsNoSession)
