@@ -3,7 +3,6 @@
 #include "app/mainmenubar.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
-#include "session/tvqsession.h"
 
 #include <QFileInfo>
 #include <QFileOpenEvent>
@@ -100,8 +99,6 @@ void App::Event_OpenDocument(const QString &path)
     try {
         if (const DocumentOpener &opener = documentOpener())
             opener(path);
-        else
-            tvqSession::Load(path);
     } catch (const std::exception &error) {
         reportUnopened(path, QString::fromLocal8Bit(error.what()));
     } catch (...) {

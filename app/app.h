@@ -36,7 +36,7 @@ public:
     static void OpenDocument(const QString &path);
 
     // How a session is opened: in the window that shows sessions, made
-    // anew when it was closed. Without one, the session is only loaded.
+    // anew when it was closed. Without one, nothing opens.
     using DocumentOpener = std::function<void(const QString &path)>;
     static void setDocumentOpener(DocumentOpener opener);
 

@@ -1,6 +1,7 @@
 #include "grid/celldelegate.h"
 
 #include "grid/columnfit.h"
+#include "grid/customcell.h"
 #include "grid/customlistbox.h"
 #include "grid/gridmodel.h"
 #include "platform/colors.h"
@@ -43,4 +44,34 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         painter->drawText(option.rect.adjusted(margin + offset, 0, -margin + offset, 0), int(alignment), text);
     }
     painter->restore();
+}
+
+QWidget *CellDelegate::createEditor(QWidget *, const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    return m_grid->CC;
+}
+
+void CellDelegate::setEditorData(QWidget *, const QModelIndex &) const
+{
+    m_grid->CC->Activate();
+}
+
+void CellDelegate::setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const
+{
+    // A commit is the editor's own, into every selected cell at once.
+}
+
+void CellDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    editor->setGeometry(m_grid->CC->placeOver(option.rect));
+}
+
+void CellDelegate::destroyEditor(QWidget *editor, const QModelIndex &) const
+{
+    editor->hide();
+}
+
+bool CellDelegate::eventFilter(QObject *, QEvent *)
+{
+    return false;
 }

@@ -1,22 +1,13 @@
 #include "grid/celllook.h"
 
 #include "platform/colors.h"
+#include "session/segmentfield.h"
 
 namespace {
 
 constexpr int SquareWave = 1;
 
 } // namespace
-
-int CellLook::waveformFieldOf(int field)
-{
-    switch (field) {
-    case 13: return 12; // light modulation
-    case 14: return 10; // sound
-    case 15: return 11; // sound modulation
-    default: return -1;
-    }
-}
 
 CellLook CellLook::of(const State &state)
 {
@@ -37,7 +28,7 @@ CellLook CellLook::of(const State &state)
         look.bold = true; // the list's own bold font
         return look;
     }
-    if (waveformFieldOf(state.field) >= 0 && state.waveform != SquareWave) {
+    if (SegmentFields::waveformOfPulseWidth(state.field) >= 0 && state.waveform != SquareWave) {
         look.blank = true;
         return look;
     }

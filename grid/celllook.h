@@ -32,7 +32,4 @@ struct CellLook
 
     static CellLook of(const State &state);
 
-    // The waveform field whose square wave lets a pulse-width field show; -1
-    // for fields that are not pulse widths.
-    static int waveformFieldOf(int field);
 };

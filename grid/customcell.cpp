@@ -2,9 +2,8 @@
 
 #include "grid/customlistbox.h"
 #include "platform/anchorlayout.h"
-#include "session/columnsetting.h"
-#include "session/tvqsegment.h"
-#include "session/tvqsession.h"
+#include "grid/columnsetting.h"
+#include "session/segmentfield.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,8 +23,6 @@ namespace {
 constexpr QSize DesignSize(96, 24);
 constexpr int SpinExtraWidth = 13;
 constexpr int DropDownExtraWidth = 18;
-constexpr Fixed4 HundredthsMax = Fixed4::fromUnits(655'3500); // 65535 hundredths
-constexpr Fixed4 PercentMax = Fixed4::fromInt(100);
 
 QToolButton *arrowButton(Qt::ArrowType arrow, const QString &name, QWidget *parent)
 {
@@ -41,7 +38,7 @@ QToolButton *arrowButton(Qt::ArrowType arrow, const QString &name, QWidget *pare
 } // namespace
 
 CustomCell::CustomCell(CustomListBox *table)
-    : QWidget(table)
+    : QWidget(table->viewport())
     , Table(table)
 {
     setObjectName(QStringLiteral("CustomCell"));
@@ -99,51 +96,46 @@ void CustomCell::Activate()
     m_dropDown->hide();
     m_spinTextField->hide();
     m_spinUpDownArrows->hide();
-    const int row = Table->CurrentRow;
-    const int column = Table->CurrentColumn;
+    const int row = Table->CurrentRow();
+    const int column = Table->CurrentColumn();
     if (row < 0 || column < 0)
         return;
 
     const ColumnSetting &setting = Table->ColumnSettings()[column];
     CellType = setting.Type;
-    int width = this->width();
     if (CellType == ColumnSetting::NumericEditor) {
         m_spinTextField->clear();
-        const bool hundredths = setting.Field <= 3;
+        const bool hundredths = SegmentFields::isHundredths(setting.Field);
         m_spinTextField->setAlignment(hundredths ? Qt::AlignRight : Qt::AlignHCenter);
         m_spinTextField->setValidator(hundredths ? m_hundredthsInput : m_percentInput);
-        Fmt = hundredths ? Patterns::Hundredths : Patterns::Percent;
-        Max = hundredths ? HundredthsMax : PercentMax;
+        Fmt = SegmentFields::patternOf(setting.Field);
+        Max = SegmentFields::maximumOf(setting.Field);
         m_spinTextField->setText(Table->Cell(row, column));
-        width = Table->WidthActual(column) + SpinExtraWidth;
         m_spinTextField->show();
         m_spinUpDownArrows->show();
     } else if (CellType == ColumnSetting::NameEditor) {
         m_dropDown->clear();
-        const std::span<const QLatin1StringView> names = setting.Field == 16
-            ? std::span<const QLatin1StringView>(tvqSegment::CSNames)
-            : std::span<const QLatin1StringView>(tvqSegment::WFNames);
-        for (QLatin1StringView name : names)
+        for (QLatin1StringView name : SegmentFields::namesOf(setting.Field))
             m_dropDown->addItem(QString(name));
         // The stored value chooses the entry, not the cell's text.
         const std::optional<quint16> stored = Table->storedValue(row, setting.Field);
         m_dropDown->setCurrentIndex(stored ? int(*stored) : -1);
-        width = Table->WidthActual(column) + DropDownExtraWidth;
         m_dropDown->show();
     }
-    // As high as the row, with the 2 pixels above and below it of the design.
-    setGeometry(Table->GetColumnLeft(), Table->GetRowTop(), width, Table->rowPitch() + DesignSize.height() - CustomListBox::DefaultRowHeight);
-    Table->AutoScroll();
 
     QFont font(QStringLiteral("Courier"));
     font.setPointSizeF(Table->TextSize());
     m_dropDown->setFont(font);
     m_spinTextField->setFont(font);
-    // A cell still out of sight after the scroll keeps the keyboard all the same.
-    if (Table->editedCellInSight())
-        Show();
-    else
-        Table->hideEditor();
+    Show();
+}
+
+QRect CustomCell::placeOver(const QRect &cell) const
+{
+    const int extra = CellType == ColumnSetting::NameEditor ? DropDownExtraWidth : SpinExtraWidth;
+    // 2 pixels above and below the row, as laid out.
+    const int margin = (DesignSize.height() - CustomListBox::DefaultRowHeight) / 2;
+    return {cell.left(), cell.top() - margin, cell.width() + extra, cell.height() + 2 * margin};
 }
 
 void CustomCell::Show()
@@ -160,8 +152,8 @@ void CustomCell::Show()
 
 void CustomCell::Deactivate()
 {
-    const int row = Table->CurrentRow;
-    const int column = Table->CurrentColumn;
+    const int row = Table->CurrentRow();
+    const int column = Table->CurrentColumn();
     if (row < 0 || column < 1)
         return;
 
@@ -174,22 +166,16 @@ void CustomCell::Deactivate()
         text = m_dropDown->currentText();
     }
 
-    if (Table->Cell(row, column) != text) {
-        Table->setCell(row, column, text);
-        for (qsizetype i = 0; i < Table->SelectedCells.size(); ++i)
-            Table->setCell(Table->SelectedCells[i].row, Table->SelectedCells[i].column, text);
-        Table->ShowDiffs = true;
-        tvqSession::Update(*Table);
-    }
+    if (Table->Cell(row, column) != text)
+        Table->commitEditedCells(text);
     Cancel();
 }
 
 void CustomCell::Cancel()
 {
     Table->SelectedCells.clear();
+    Table->closeEditedCell();
     hide();
-    Table->CurrentRow = -1;
-    Table->CurrentColumn = -1;
     Table->viewport()->update();
 }
 
@@ -217,7 +203,7 @@ bool CustomCell::eventFilter(QObject *watched, QEvent *event)
         && m_sinceActivation.elapsed() < QApplication::doubleClickInterval())
         return true;
     if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        Table->openSegmentWindowOn(Table->CurrentRow);
+        Table->openSegmentWindowOn(Table->CurrentRow());
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -235,12 +221,6 @@ void CustomCell::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-void CustomCell::takeKey(QKeyEvent *key)
-{
-    QWidget *control = CellType == ColumnSetting::NumericEditor ? static_cast<QWidget *>(m_spinTextField) : this;
-    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), quint16(key->count()));
-    QCoreApplication::sendEvent(control, &copy);
-}
 
 int CustomCell::keyCode(const QKeyEvent &key)
 {
@@ -294,8 +274,8 @@ bool CustomCell::HandleKeys(int code, bool shift)
 
 void CustomCell::moveToColumn(bool backwards)
 {
-    const int row = Table->CurrentRow;
-    const int column = Table->CurrentColumn;
+    const int row = Table->CurrentRow();
+    const int column = Table->CurrentColumn();
     Deactivate();
     int target = column;
     if (backwards) {
@@ -316,8 +296,8 @@ void CustomCell::moveToColumn(bool backwards)
 
 void CustomCell::moveToRow(bool backwards)
 {
-    int row = Table->CurrentRow;
-    const int column = Table->CurrentColumn;
+    int row = Table->CurrentRow();
+    const int column = Table->CurrentColumn();
     Deactivate();
     if (backwards && row > 0)
         --row;

@@ -12,10 +12,10 @@ class QKeyEvent;
 class QLineEdit;
 class QValidator;
 
-// The in-place editor laid over the grid's edited cell: a spin field (a
-// number with up and down arrows) or a drop-down of names, as the column's
-// setting says. A commit writes the text into the edited cell and every
-// extra selected cell, then rebuilds the session from the grid.
+// The grid's cell editor, an editor of its view: a spin field (a number with
+// up and down arrows) or a drop-down of names, as the column's setting says.
+// A commit writes the text into the edited cell and every extra selected
+// cell of the session, in one rebuild. The grid has one; the view places it.
 class CustomCell : public QWidget
 {
     Q_OBJECT
@@ -36,9 +36,9 @@ public:
     QWidget *SpinUpDownArrows() const { return m_spinUpDownArrows; }
     QComboBox *DropDown() const { return m_dropDown; }
 
-    // Hands a key to the open editor's own control, as if it had the focus:
-    // the grid's way of keeping the keyboard with an edit scrolled out of sight.
-    void takeKey(QKeyEvent *key);
+    // Where the editor lies over a cell: a little wider than it, and 2 pixels
+    // above and below.
+    QRect placeOver(const QRect &cell) const;
 
 protected:
     bool event(QEvent *event) override;

@@ -6,8 +6,8 @@
 #include "grid/customcell.h"
 #include "grid/gridmodel.h"
 #include "platform/debuglog.h"
-#include "session/globals.h"
-#include "session/tvqsession.h"
+#include "session/segmentfield.h"
+#include "session/sessiondocument.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -19,7 +19,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -41,16 +40,11 @@ bool isNameColumn(int column)
     return column == 11 || column == 12 || column == 13 || column == 17;
 }
 
-int fieldsPerSeg()
-{
-    return Globals::CurSession ? Globals::CurSession->FieldsPerSeg() : 0;
-}
-
 } // namespace
 
-CustomListBox::CustomListBox(QWidget *parent)
+CustomListBox::CustomListBox(SessionDocument &document, QWidget *parent)
     : QTableView(parent)
-    , m_model(new GridModel(this))
+    , m_model(new GridModel(document, this))
 {
     setObjectName(QStringLiteral("SessionTable"));
     setAccessibleName(QStringLiteral("Session segments"));
@@ -84,19 +78,28 @@ CustomListBox::CustomListBox(QWidget *parent)
     horizontalHeader()->setHighlightSections(false);
     new ColumnDragger(this);
 
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CustomListBox::Change);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CustomListBox::followEditedCell);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CustomListBox::followEditedCell);
-    DragReorderTimer.setSingleShot(true);
-    DragReorderTimer.setInterval(1);
-    connect(&DragReorderTimer, &QTimer::timeout, this, &CustomListBox::DragReorderRowsComplete);
-
     setUpColumns();
     fitShownColumns();
     CC = new CustomCell(this);
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CustomListBox::Change);
+    // New content (a load, an undo) and a new format end any cell edit, as
+    // does the removal of the edited row.
+    connect(m_model, &QAbstractItemModel::modelReset, CC, &CustomCell::Cancel);
+    connect(&document, &SessionDocument::formatChanged, CC, &CustomCell::Cancel);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (!m_editedCell.isValid() && CC->isVisible())
+            CC->Cancel();
+    });
+    connect(&document, &SessionDocument::rebuilt, this, [this] { SelectedCells.clear(); });
 }
 
 CustomListBox::~CustomListBox() = default;
+
+SessionDocument &CustomListBox::document() const
+{
+    return m_model->document();
+}
 
 void CustomListBox::setUpColumns()
 {
@@ -164,43 +167,9 @@ void CustomListBox::Event_Open()
 
 // --- cells -----------------------------------------------------------------
 
-QAnyStringView CustomListBox::cell(int row, int column) const
-{
-    if (row < 0 || row >= ListCount() || column < 0 || column >= CellStore::MaxColumns)
-        return {};
-    return m_model->cells().view(row, column);
-}
-
-void CustomListBox::setCell(int row, int column, QAnyStringView text)
-{
-    if (column == -1) {
-        if (row >= 0 && row < ListCount())
-            m_model->setRowText(row, text.toString());
-        return;
-    }
-    m_model->setCell(row, column, text);
-}
-
 QString CustomListBox::Cell(int row, int column) const
 {
-    if (column == -1)
-        return row >= 0 && row < ListCount() ? m_model->rowText(row) : QString();
-    return cell(row, column).toString();
-}
-
-void CustomListBox::InsertRow(int row)
-{
-    m_model->insertBlankRow(row);
-}
-
-void CustomListBox::AddRow(const QStringList &texts)
-{
-    m_model->appendRow(texts);
-}
-
-void CustomListBox::RemoveRow(int row)
-{
-    m_model->removeRow(row);
+    return m_model->text(row, column);
 }
 
 int CustomListBox::FindColByField(int field) const
@@ -210,25 +179,6 @@ int CustomListBox::FindColByField(int field) const
             return column;
     }
     return -1;
-}
-
-void CustomListBox::FillTable(const tvqSession &session)
-{
-    const int rows = session.Header().Value(0);
-    const int fields = std::min(session.FieldsPerSeg(), LaidOutColumns - 1);
-    std::span<const tvqSegment> segments = session.Segments();
-    m_model->replaceRows([&](CellStore &cells) {
-        cells.reserve(rows);
-        char number[8];
-        for (int row = 0; row < rows && row < int(segments.size()); ++row) {
-            const tvqSegment &segment = segments[std::size_t(row)];
-            cells.appendRow();
-            const int size = std::snprintf(number, sizeof number, "%d", segment.SegNum());
-            cells.setText(row, 0, QLatin1StringView(number, size));
-            for (int column = 1; column <= fields; ++column)
-                cells.setText(row, column, segment.text(quint8(m_columnSettings[column].Field)).view());
-        }
-    });
 }
 
 void CustomListBox::cancelCellEdit()
@@ -281,6 +231,30 @@ void CustomListBox::setSelected(int row, bool selected)
                                                          | QItemSelectionModel::Rows);
 }
 
+QList<int> CustomListBox::selectedRowNumbers() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void CustomListBox::selectRows(const QList<int> &rows)
+{
+    QList<int> numbers = rows;
+    std::sort(numbers.begin(), numbers.end());
+    QItemSelection selection;
+    for (qsizetype first = 0; first < numbers.size();) {
+        qsizetype last = first;
+        while (last + 1 < numbers.size() && numbers[last + 1] <= numbers[last] + 1)
+            ++last;
+        selection.select(m_model->index(numbers[first], 0), m_model->index(numbers[last], 0));
+        first = last + 1;
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 int CustomListBox::ColumnCount() const
 {
     return m_model->columnCount();
@@ -293,30 +267,12 @@ void CustomListBox::setColumnCount(int count)
         return;
     // A selection covers the columns it was made over: whole rows are
     // selected again over the new columns.
-    const QModelIndexList selectedRows = selectionModel()->selectedRows();
+    const QList<int> rows = selectedRowNumbers();
     m_model->setColumnCount(count);
     // Columns that come back take their laid-out look again.
     for (int column = before; column < ColumnCount(); ++column)
         UpdateColumn(column);
-    selectRows(selectedRows);
-}
-
-void CustomListBox::selectRows(const QModelIndexList &rows)
-{
-    QList<int> numbers;
-    numbers.reserve(rows.size());
-    for (const QModelIndex &row : rows)
-        numbers.append(row.row());
-    std::sort(numbers.begin(), numbers.end());
-    QItemSelection selection;
-    for (qsizetype first = 0; first < numbers.size();) {
-        qsizetype last = first;
-        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1)
-            ++last;
-        selection.select(m_model->index(numbers[first], 0), m_model->index(numbers[last], 0));
-        first = last + 1;
-    }
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectRows(rows);
 }
 
 int CustomListBox::fittedWidth(const ColumnSetting &setting) const
@@ -434,7 +390,7 @@ void CustomListBox::ReDraw()
     ShowDiffs = false;
 }
 
-CellLook CustomListBox::lookAt(int row, int column, QAnyStringView text) const
+CellLook CustomListBox::lookAt(int row, int column, const QString &text) const
 {
     CellLook::State state;
     state.row = row;
@@ -445,27 +401,20 @@ CellLook CustomListBox::lookAt(int row, int column, QAnyStringView text) const
     state.text = text;
     state.showDiffs = ShowDiffs;
 
-    if (const int waveformField = CellLook::waveformFieldOf(state.field); waveformField >= 0)
+    if (const int waveformField = SegmentFields::waveformOfPulseWidth(state.field); waveformField >= 0)
         state.waveform = storedValue(row, waveformField).value_or(0);
-    FieldText snapshotText;
-    if (ShowDiffs && column >= 1 && !tvqSession::UndoBuffer.empty()) {
-        const tvqSession &newest = *tvqSession::UndoBuffer.back();
-        if (row < int(newest.Segments().size())) {
-            snapshotText = newest.Segments()[std::size_t(row)].text(quint8(state.field));
-            state.snapshotText = snapshotText.view();
-        }
+    std::optional<QString> snapshotText;
+    if (ShowDiffs && column >= 1) {
+        snapshotText = document().snapshotText(row, state.field);
+        if (snapshotText)
+            state.snapshotText = *snapshotText;
     }
     return CellLook::of(state);
 }
 
 std::optional<quint16> CustomListBox::storedValue(int row, int field) const
 {
-    // Reading a field the record does not hold would reach into the next
-    // segment, or past the image and into the file's repair.
-    const std::shared_ptr<tvqSession> &session = Globals::CurSession;
-    if (!session || field < 0 || field >= session->FieldsPerSeg() || row < 0 || row >= int(session->Segments().size()))
-        return std::nullopt;
-    return session->Segments()[std::size_t(row)].Value(quint8(field));
+    return document().storedValue(row, field);
 }
 
 void CustomListBox::repaintCell(int row, int column)
@@ -475,6 +424,16 @@ void CustomListBox::repaintCell(int row, int column)
 
 // --- clicks and selection ----------------------------------------------------
 
+int CustomListBox::CurrentRow() const
+{
+    return m_editedCell.isValid() ? m_editedCell.row() : -1;
+}
+
+int CustomListBox::CurrentColumn() const
+{
+    return m_editedCell.isValid() ? m_editedCell.column() : -1;
+}
+
 bool CustomListBox::IsCellSelected(int row, int column) const
 {
     return std::any_of(SelectedCells.cbegin(), SelectedCells.cend(),
@@ -483,9 +442,37 @@ bool CustomListBox::IsCellSelected(int row, int column) const
 
 void CustomListBox::StartEditingCell(int row, int column)
 {
-    CurrentRow = row;
-    CurrentColumn = column;
-    CC->Activate();
+    closeEditedCell();
+    const QModelIndex cell = m_model->index(row, column);
+    if (!cell.isValid())
+        return;
+    m_editedCell = cell;
+    scrollTo(cell);
+    // The view makes, places and scrolls the editor; opening it activates it.
+    openPersistentEditor(cell);
+}
+
+void CustomListBox::closeEditedCell()
+{
+    if (m_editedCell.isValid())
+        closePersistentEditor(m_editedCell);
+    m_editedCell = QPersistentModelIndex();
+}
+
+bool CustomListBox::editedCellInSight() const
+{
+    if (!m_editedCell.isValid())
+        return false;
+    return visualRect(m_editedCell).intersects(viewport()->rect());
+}
+
+void CustomListBox::commitEditedCells(const QString &text)
+{
+    QList<SessionDocument::CellText> cells{{CurrentRow(), m_columnSettings[CurrentColumn()].Field, text}};
+    for (const SelectedCell &cell : std::as_const(SelectedCells))
+        cells.append({cell.row, m_columnSettings[cell.column].Field, text});
+    ShowDiffs = true;
+    document().setTexts(cells);
 }
 
 void CustomListBox::mousePressEvent(QMouseEvent *event)
@@ -514,49 +501,39 @@ void CustomListBox::mouseDoubleClickEvent(QMouseEvent *event)
 
 void CustomListBox::openSegmentWindowOn(int row)
 {
-    if (CurrentRow >= 0)
+    if (CurrentRow() >= 0)
         CC->Deactivate();
     emit segmentWindowRequested(row);
-}
-
-bool CustomListBox::event(QEvent *event)
-{
-    // An edit scrolled out of sight keeps the keyboard: the grid holds the
-    // focus for it and hands it every key, Tab included.
-    if (event->type() == QEvent::KeyPress && CurrentRow >= 0 && CC->isHidden()) {
-        CC->takeKey(static_cast<QKeyEvent *>(event));
-        return true;
-    }
-    return QTableView::event(event);
 }
 
 bool CustomListBox::Event_CellClick(int row, int column, Qt::KeyboardModifiers modifiers)
 {
     debugLog(QStringLiteral("Cell (%1,%2) Clicked, Value = %3").arg(row).arg(column).arg(Cell(row, column)));
 
-    const bool extending = column >= 1 && CurrentRow >= 0 && (modifiers & (Qt::ControlModifier | Qt::ShiftModifier));
+    const bool extending = column >= 1 && CurrentRow() >= 0 && (modifiers & (Qt::ControlModifier | Qt::ShiftModifier));
     if (!extending) {
-        if (CC->isVisible())
+        // An edit scrolled out of sight is not committed by a click.
+        if (editedCellInSight())
             CC->Deactivate();
-        if (column < 1 || column > fieldsPerSeg())
+        if (column < 1 || column > document().fieldsPerSegment())
             return false;
         setListIndex(-1);
         if (row < 1 && column < 2)
             return true; // the first segment's time is always 0
-        // An edit scrolled out of sight is not committed; its extra cells must
-        // not take the new cell's text, which may be of another column.
+        // The extra cells of an edit scrolled out of sight must not take
+        // the new cell's text, which may be of another column.
         SelectedCells.clear();
         StartEditingCell(row, column);
         return true;
     }
 
-    if (column != CurrentColumn || row == CurrentRow) {
+    if (column != CurrentColumn() || row == CurrentRow()) {
         QApplication::beep();
     } else if (modifiers & Qt::ShiftModifier) {
         const QList<SelectedCell> previous = std::exchange(SelectedCells, {});
         for (const SelectedCell &cell : previous)
             repaintCell(cell.row, cell.column);
-        for (int r = std::min(CurrentRow, row); r <= std::max(CurrentRow, row); ++r) {
+        for (int r = std::min(CurrentRow(), row); r <= std::max(CurrentRow(), row); ++r) {
             SelectedCells.append({r, column});
             repaintCell(r, column);
         }
@@ -564,7 +541,7 @@ bool CustomListBox::Event_CellClick(int row, int column, Qt::KeyboardModifiers m
         SelectedCells.append({row, column});
         repaintCell(row, column);
     }
-    if (CC->isVisible())
+    if (editedCellInSight())
         CC->Show();
     return true;
 }
@@ -614,12 +591,10 @@ void CustomListBox::dropEvent(QDropEvent *event)
 
 void CustomListBox::dropSelectedRows(int before, Qt::KeyboardModifiers modifiers)
 {
-    Event_DragReorderRows(modifiers);
-    QList<int> rows;
-    for (const QModelIndex &index : selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    m_firstMovedRow = m_model->moveRows(rows, before);
+    // An edit left open would commit into whichever segment took its row.
+    CC->Cancel();
+    ShowDiffs = false;
+    document().moveSegments(selectedRowNumbers(), before, modifiers.testFlag(Qt::AltModifier));
 }
 
 int CustomListBox::dropRowAt(int y) const
@@ -628,107 +603,4 @@ int CustomListBox::dropRowAt(int y) const
     if (row < 0)
         return ListCount();
     return y >= rowViewportPosition(row) + rowHeight(row) / 2 ? row + 1 : row;
-}
-
-void CustomListBox::Event_DragReorderRows(Qt::KeyboardModifiers modifiers)
-{
-    // An edit left open out of sight would commit into whichever segment
-    // moves to its row.
-    CC->Cancel();
-    SelectedRows.clear();
-    // Copies that would take the session past its largest segment count are
-    // not made: the drag only moves the rows then.
-    if ((modifiers & Qt::AltModifier) && ListCount() + SelCount() <= tvqSession::MaxSegments) {
-        for (int row = 0; row < ListCount(); ++row) {
-            if (Selected(row))
-                SelectedRows.append(row);
-        }
-    }
-    DragReorderTimer.start();
-}
-
-void CustomListBox::DragReorderRowsComplete()
-{
-    for (int i = 0; i < SelectedRows.size(); ++i) {
-        const int copyAt = SelectedRows[i];
-        m_model->insertBlankRow(copyAt);
-        if (copyAt <= m_firstMovedRow)
-            ++m_firstMovedRow;
-        m_model->copyRow(m_firstMovedRow + i, copyAt);
-    }
-    ShowDiffs = false;
-    tvqSession::Update(*this);
-}
-
-// --- the editor and scrolling ------------------------------------------------
-
-int CustomListBox::GetColumnLeft() const
-{
-    return viewport()->x() + columnViewportPosition(CurrentColumn);
-}
-
-int CustomListBox::GetRowTop() const
-{
-    return viewport()->y() + (CurrentRow - ScrollPosition()) * rowPitch() - 2;
-}
-
-int CustomListBox::rowUnder(int y) const
-{
-    const int inRows = y - horizontalHeader()->height();
-    if (inRows < 0 || inRows >= viewport()->height())
-        return -1;
-    return rowAt(inRows);
-}
-
-int CustomListBox::columnUnder(int x) const
-{
-    if (x < 0 || x >= viewport()->width())
-        return -1;
-    return columnAt(x);
-}
-
-void CustomListBox::AutoScroll()
-{
-    const int y1 = GetRowTop() + 10 - viewport()->y();
-    const int y2 = y1 + 2 * rowPitch();
-    const int x1 = GetColumnLeft() - viewport()->x() - 10;
-    const int h = WidthActual(CurrentColumn);
-    if (rowUnder(y1) < 0)
-        setScrollPosition(ScrollPosition() - 1);
-    if (rowUnder(y2) < 0)
-        setScrollPosition(ScrollPosition() + 1);
-    if (columnUnder(x1) < 0)
-        setScrollPositionX(ScrollPositionX() - h);
-    if (columnUnder(x1 + 2 * h) < 0)
-        setScrollPositionX(ScrollPositionX() + h);
-}
-
-bool CustomListBox::editedCellInSight() const
-{
-    if (CurrentRow < 0 || CurrentColumn < 0)
-        return false;
-    const int rowTop = rowViewportPosition(CurrentRow);
-    const bool rowShows = rowTop + rowHeight(CurrentRow) > 0 && rowTop < viewport()->height();
-    // A column scrolled in under the grid's left edge takes its editor away.
-    const int columnLeft = columnViewportPosition(CurrentColumn);
-    const bool columnShows = columnLeft > 0 && columnLeft < viewport()->width();
-    return rowShows && columnShows;
-}
-
-void CustomListBox::hideEditor()
-{
-    if (CC->isAncestorOf(QApplication::focusWidget()) || CC->hasFocus())
-        setFocus(Qt::OtherFocusReason);
-    CC->hide();
-}
-
-void CustomListBox::followEditedCell()
-{
-    if (CurrentRow < 0)
-        return;
-    CC->move(GetColumnLeft(), GetRowTop());
-    if (!editedCellInSight())
-        hideEditor();
-    else if (CC->isHidden())
-        CC->Show();
 }

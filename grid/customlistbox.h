@@ -1,22 +1,24 @@
 #pragma once
 
 #include "grid/celllook.h"
+#include "grid/columnsetting.h"
 #include "grid/selectedcell.h"
-#include "session/sessiongrid.h"
 
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QTableView>
-#include <QTimer>
 
 #include <optional>
 
 class CustomCell;
 class GridModel;
+class SessionDocument;
 
-// The session grid: one row per segment, column 0 the segment number and
-// every further column the field its ColumnSetting names. Every edit of a
-// session is written into these cells first and rebuilt from them.
-class CustomListBox : public QTableView, public SessionGrid
+// The session grid: a view of a session document, one row per segment,
+// column 0 the segment number and every further column the field its
+// ColumnSetting names. Cells are edited in place by the grid's cell editor,
+// an editor of the view, which places and scrolls it.
+class CustomListBox : public QTableView
 {
     Q_OBJECT
 
@@ -26,41 +28,39 @@ public:
     // Pixels a row has above and below its text.
     static constexpr int RowPadding = 3;
 
-    explicit CustomListBox(QWidget *parent = nullptr);
+    explicit CustomListBox(SessionDocument &document, QWidget *parent = nullptr);
     ~CustomListBox() override;
 
-    // Editing state that the session model, the cell editor and the windows
-    // read and write directly.
+    SessionDocument &document() const;
+    GridModel *gridModel() const { return m_model; }
+
+    // Editing state that the cell editor and the windows read and write.
     int DragCol = 0;
     CustomCell *CC = nullptr;
-    int CurrentRow = -1;
-    int CurrentColumn = -1;
     QList<SelectedCell> SelectedCells;
     bool ShowDiffs = false;
+    // The edited cell; -1 while no edit is open.
+    int CurrentRow() const;
+    int CurrentColumn() const;
 
-    // SessionGrid
-    int rowCount() const override { return ListCount(); }
-    QAnyStringView cell(int row, int column) const override;
-    void setCell(int row, int column, QAnyStringView text) override;
-    void InsertRow(int row) override;
-    const QList<ColumnSetting> &ColumnSettings() const override { return m_columnSettings; }
-    int FindColByField(int field) const override;
-    void FillTable(const tvqSession &session) override;
-    void clearSelectedCells() override { SelectedCells.clear(); }
-    void setShowDiffs(bool show) override { ShowDiffs = show; }
-    void cancelCellEdit() override;
+    const QList<ColumnSetting> &ColumnSettings() const { return m_columnSettings; }
+    // The display column showing field, or -1.
+    int FindColByField(int field) const;
+    // Closes an open cell edit without writing it.
+    void cancelCellEdit();
 
     // Repaints at once; the changed-cell marks show in this repaint only.
     void ReDraw();
     // Opens the cell editor on a cell.
     void StartEditingCell(int row, int column);
     bool IsCellSelected(int row, int column) const;
-    // Where the edited cell lies, in this widget's coordinates: the left of
-    // its column and 2 pixels above its row.
-    int GetColumnLeft() const;
-    int GetRowTop() const;
-    // Scrolls by at most a row and a column so the edited cell has room.
-    void AutoScroll();
+    // Whether any part of the edited cell shows in the grid.
+    bool editedCellInSight() const;
+    // Ends the view's edit of the edited cell, leaving no cell edited.
+    void closeEditedCell();
+    // The edited cell's text, and every extra selected cell's, becomes text;
+    // one rebuild follows.
+    void commitEditedCells(const QString &text);
     // Applies the setting of column to the list's column: heading, width,
     // alignment and its offset.
     void UpdateColumn(int column);
@@ -75,10 +75,11 @@ public:
     int SelCount() const;
     bool Selected(int row) const;
     void setSelected(int row, bool selected);
+    // Exactly these rows selected, whole.
+    void selectRows(const QList<int> &rows);
+    QList<int> selectedRowNumbers() const;
     // Column -1: the shown columns' texts joined by tabs.
     QString Cell(int row, int column) const;
-    void AddRow(const QStringList &texts = {});
-    void RemoveRow(int row);
     int ColumnCount() const;
     void setColumnCount(int count);
     // Actual width; 0 hides the column.
@@ -108,9 +109,9 @@ public:
     int rowPitch() const;
 
     // How the cell at row and column, holding text, is to be painted.
-    CellLook lookAt(int row, int column, QAnyStringView text) const;
-    // The current session's value of field in the segment of row; nothing
-    // when the session has no such segment or its records hold no such field.
+    CellLook lookAt(int row, int column, const QString &text) const;
+    // The session's value of field in the segment of row; nothing when the
+    // session has no such segment or its records hold no such field.
     std::optional<quint16> storedValue(int row, int field) const;
 
     // Asks for the segment window on the selected row.
@@ -118,13 +119,6 @@ public:
     // A double click on any cell of row: the open edit is committed and the
     // segment window asked for on that row.
     void openSegmentWindowOn(int row);
-
-    // Whether any part of the edited row shows, and the edited column's left
-    // edge lies inside the grid.
-    bool editedCellInSight() const;
-    // Hides the editor of an edit that stays open; the grid keeps the
-    // keyboard for it, so no other control takes the keys.
-    void hideEditor();
 
     // The list's own end of a row drag: the selected rows move to stand
     // before row before, and a drag with Alt leaves copies behind.
@@ -137,7 +131,6 @@ signals:
     void segmentWindowRequested(int row);
 
 protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -148,35 +141,19 @@ private:
     void Event_Open();
     void setUpColumns();
     ColumnSetting captureColumn(int column) const;
+    // Every shown column at its fitted width, after a change of font.
+    void fitShownColumns();
 
     // True when the grid took the click; false leaves it to the list's own
     // row selection.
     bool Event_CellClick(int row, int column, Qt::KeyboardModifiers modifiers);
-
-    // A row drag was dropped; records the rows an Alt drag copies.
-    void Event_DragReorderRows(Qt::KeyboardModifiers modifiers);
     // Index of the row a drop at y lands before.
     int dropRowAt(int y) const;
-    void DragReorderRowsComplete();
-
-    // The editor follows a scroll: moved to its cell, hidden while the cell
-    // is out of sight and shown again, with the keyboard, when it returns.
-    void followEditedCell();
-    // Row and column under a point of the list, -1 outside its rows and
-    // columns: y counts from the top of the heading row.
-    int rowUnder(int y) const;
-    int columnUnder(int x) const;
 
     void repaintCell(int row, int column);
-    // Every shown column at its fitted width, after a change of font.
-    void fitShownColumns();
-    // Exactly these rows, whole, selected.
-    void selectRows(const QModelIndexList &rows);
 
     GridModel *m_model;
     QList<ColumnSetting> m_columnSettings;
-    QList<int> SelectedRows;
-    int m_firstMovedRow = 0;
-    QTimer DragReorderTimer;
+    QPersistentModelIndex m_editedCell;
     bool m_opened = false;
 };

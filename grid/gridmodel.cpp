@@ -1,20 +1,73 @@
 #include "grid/gridmodel.h"
 
+#include "session/sessiondocument.h"
+
 #include <algorithm>
 
-GridModel::GridModel(QObject *parent)
+GridModel::GridModel(SessionDocument &document, QObject *parent)
     : QAbstractTableModel(parent)
+    , m_document(document)
 {
+    followDocument();
+}
+
+void GridModel::followDocument()
+{
+    connect(&m_document, &SessionDocument::aboutToReset, this, &GridModel::beginResetModel);
+    connect(&m_document, &SessionDocument::reset, this, &GridModel::endResetModel);
+    connect(&m_document, &SessionDocument::rowsAboutToBeInserted, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(&m_document, &SessionDocument::rowsInserted, this, &GridModel::endInsertRows);
+    connect(&m_document, &SessionDocument::rowsAboutToBeRemoved, this,
+            [this](int first, int last) { beginRemoveRows({}, first, last); });
+    connect(&m_document, &SessionDocument::rowsRemoved, this, &GridModel::endRemoveRows);
+    connect(&m_document, &SessionDocument::rowsAboutToMove, this,
+            [this] { emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint); });
+    connect(&m_document, &SessionDocument::rowsMoved, this, [this](const QList<int> &newRowOf) {
+        // The selection and the current row move along with their rows.
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex &old : before)
+            after.append(index(newRowOf.value(old.row(), old.row()), old.column()));
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    });
+    connect(&m_document, &SessionDocument::rebuilt, this, &GridModel::allTextsChanged);
+}
+
+void GridModel::allTextsChanged()
+{
+    if (rowCount() > 0 && m_columnCount > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, m_columnCount - 1), {Qt::DisplayRole});
 }
 
 int GridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_cells.rowCount();
+    return parent.isValid() ? 0 : m_document.rowCount();
 }
 
 int GridModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_columnCount;
+}
+
+int GridModel::fieldOf(int column) const
+{
+    return m_document.columnFields().value(column, -1);
+}
+
+QString GridModel::text(int row, int column) const
+{
+    if (column == -1) {
+        QStringList texts;
+        for (int shown = 0; shown < m_columnCount; ++shown)
+            texts << text(row, shown);
+        return texts.join(u'\t');
+    }
+    if (row < 0 || row >= rowCount() || column < 0 || column >= MaxColumns)
+        return {};
+    return column == 0 ? QString::number(row) : m_document.text(row, fieldOf(column));
 }
 
 QVariant GridModel::data(const QModelIndex &index, int role) const
@@ -23,8 +76,9 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::EditRole:
     case Qt::AccessibleTextRole:
-        return m_cells.text(index.row(), index.column());
+        return text(index.row(), index.column());
     case Qt::TextAlignmentRole: {
         const int code = alignment(index.column());
         const Qt::Alignment horizontal = code == Right ? Qt::AlignRight : code == Centre ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -49,7 +103,19 @@ Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::ItemIsDropEnabled; // drops land between rows
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+    // The columns that carry the session's fields take edits.
+    if (index.column() >= 1 && index.column() <= m_document.fieldsPerSegment())
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool GridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    m_document.setTexts({{index.row(), fieldOf(index.column()), value.toString()}});
+    return true;
 }
 
 Qt::DropActions GridModel::supportedDropActions() const
@@ -59,7 +125,7 @@ Qt::DropActions GridModel::supportedDropActions() const
 
 void GridModel::setColumnCount(int count)
 {
-    count = std::clamp(count, 0, CellStore::MaxColumns);
+    count = std::clamp(count, 0, MaxColumns);
     if (count > m_columnCount) {
         beginInsertColumns({}, m_columnCount, count - 1);
         m_columnCount = count;
@@ -71,116 +137,15 @@ void GridModel::setColumnCount(int count)
     }
 }
 
-void GridModel::setCell(int row, int column, QAnyStringView text)
-{
-    if (row < 0 || row >= m_cells.rowCount() || column < 0 || column >= CellStore::MaxColumns)
-        return;
-    // A rebuild rewrites every row number; most stay as they were.
-    if (m_cells.textEquals(row, column, text))
-        return;
-    m_cells.setText(row, column, text);
-    if (column < m_columnCount) {
-        const QModelIndex changed = index(row, column);
-        emit dataChanged(changed, changed, {Qt::DisplayRole});
-    }
-}
-
-QString GridModel::rowText(int row) const
-{
-    QString text;
-    for (int column = 0; column < m_columnCount; ++column) {
-        if (column > 0)
-            text += u'\t';
-        text += m_cells.text(row, column);
-    }
-    return text;
-}
-
-void GridModel::setRowText(int row, QStringView text)
-{
-    int column = 0;
-    for (QStringView field : text.tokenize(u'\t')) {
-        if (column >= m_columnCount)
-            break;
-        m_cells.setText(row, column++, field);
-    }
-    if (m_columnCount > 0)
-        emit dataChanged(index(row, 0), index(row, m_columnCount - 1), {Qt::DisplayRole});
-}
-
-void GridModel::insertBlankRow(int row)
-{
-    row = std::clamp(row, 0, m_cells.rowCount());
-    beginInsertRows({}, row, row);
-    m_cells.insertRows(row, 1);
-    endInsertRows();
-}
-
-void GridModel::appendRow(const QStringList &texts)
-{
-    const int row = m_cells.rowCount();
-    beginInsertRows({}, row, row);
-    m_cells.appendRow();
-    for (int column = 0; column < std::min<int>(int(texts.size()), CellStore::MaxColumns); ++column)
-        m_cells.setText(row, column, texts[column]);
-    endInsertRows();
-}
-
-void GridModel::removeRow(int row)
-{
-    if (row < 0 || row >= m_cells.rowCount())
-        return;
-    beginRemoveRows({}, row, row);
-    m_cells.removeRows(row, 1);
-    endRemoveRows();
-}
-
-void GridModel::replaceRows(const std::function<void(CellStore &)> &fill)
-{
-    beginResetModel();
-    m_cells.clear();
-    fill(m_cells);
-    endResetModel();
-}
-
 void GridModel::swapColumns(int first, int second)
 {
-    m_cells.swapColumns(first, second);
+    QList<int> fields = m_document.columnFields();
+    fields.swapItemsAt(first, second);
+    m_document.setColumnFields(fields);
     for (int column : {first, second}) {
-        if (column < m_columnCount && m_cells.rowCount() > 0)
-            emit dataChanged(index(0, column), index(m_cells.rowCount() - 1, column), {Qt::DisplayRole});
+        if (column < m_columnCount && rowCount() > 0)
+            emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
     }
-}
-
-void GridModel::copyRow(int from, int to)
-{
-    m_cells.copyRow(from, to);
-    if (m_columnCount > 0)
-        emit dataChanged(index(to, 0), index(to, m_columnCount - 1), {Qt::DisplayRole});
-}
-
-int GridModel::moveRows(const QList<int> &rows, int destination)
-{
-    if (rows.isEmpty())
-        return destination;
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    const int first = m_cells.moveRows(rows, destination);
-
-    const auto newRow = [&](int row) {
-        const auto moved = std::lower_bound(rows.begin(), rows.end(), row);
-        if (moved != rows.end() && *moved == row)
-            return first + int(moved - rows.begin());
-        const int withoutMoved = row - int(moved - rows.begin());
-        return withoutMoved >= first ? withoutMoved + int(rows.size()) : withoutMoved;
-    };
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex &old : before)
-        after.append(index(newRow(old.row()), old.column()));
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-    return first;
 }
 
 void GridModel::setHeading(int column, const QString &heading)
@@ -206,6 +171,6 @@ void GridModel::columnChanged(int column)
     if (column >= m_columnCount)
         return;
     emit headerDataChanged(Qt::Horizontal, column, column);
-    if (m_cells.rowCount() > 0)
-        emit dataChanged(index(0, column), index(m_cells.rowCount() - 1, column), {Qt::TextAlignmentRole});
+    if (rowCount() > 0)
+        emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
 }

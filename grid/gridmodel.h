@@ -1,56 +1,54 @@
 #pragma once
 
-#include "grid/cellstore.h"
-
 #include <QAbstractTableModel>
+#include <QList>
 
 #include <array>
-#include <functional>
 
-// The grid's rows and the list's own column properties (heading, alignment
-// and its offset) over the compact cell texts. Texts become QStrings only
-// when a view asks for them.
+class SessionDocument;
+
+// The session grid's rows and columns over a session document: row r is
+// segment r, column 0 its number and every further column the field the
+// document's column order names. Texts are made when the view asks. The
+// list's own column properties (heading, alignment and its offset) live
+// here too.
 class GridModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
+    static constexpr int MaxColumns = 21;
     // The alignment codes of the list: 1 left, 2 centre, 3 right.
     enum Alignment { Left = 1, Centre = 2, Right = 3 };
     enum Role { AlignmentOffsetRole = Qt::UserRole };
 
-    explicit GridModel(QObject *parent = nullptr);
+    explicit GridModel(SessionDocument &document, QObject *parent = nullptr);
+
+    SessionDocument &document() const { return m_document; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // A committed edit of one cell.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::DropActions supportedDropActions() const override;
     // Rows dragged within the grid carry only this mark; the grid moves them.
     static constexpr QLatin1StringView RowDragFormat{"application/x-corvisa-grid-rows"};
     QStringList mimeTypes() const override { return {RowDragFormat}; }
 
-    // Shown columns, at most CellStore::MaxColumns; texts of columns that
-    // drop out are kept.
+    // The field a display column shows; -1 for column 0 and past the columns.
+    int fieldOf(int column) const;
+    // The cell's text; the segment number in column 0. Column -1: the shown
+    // columns' texts joined by tabs.
+    QString text(int row, int column) const;
+
+    // Shown columns, at most MaxColumns; the fields of columns that drop out
+    // keep their texts in the document.
     void setColumnCount(int count);
-
-    const CellStore &cells() const { return m_cells; }
-    void setCell(int row, int column, QAnyStringView text);
-    // Tab-separated texts of the shown columns.
-    QString rowText(int row) const;
-    void setRowText(int row, QStringView text);
-
-    void insertBlankRow(int row);
-    void appendRow(const QStringList &texts);
-    void removeRow(int row);
-    // Replaces every row: fill writes the new rows into the empty store.
-    void replaceRows(const std::function<void(CellStore &)> &fill);
-
+    // Exchanges the fields (and so the texts) of two display columns.
     void swapColumns(int first, int second);
-    void copyRow(int from, int to);
-    // See CellStore::moveRows; persistent indexes (the selection) move along.
-    int moveRows(const QList<int> &rows, int destination);
 
     QString heading(int column) const { return m_columns[std::size_t(column)].heading; }
     void setHeading(int column, const QString &heading);
@@ -67,9 +65,11 @@ private:
         int alignmentOffset = 0;
     };
 
+    void followDocument();
     void columnChanged(int column);
+    void allTextsChanged();
 
-    CellStore m_cells;
-    int m_columnCount = CellStore::MaxColumns;
-    std::array<ColumnLook, CellStore::MaxColumns> m_columns;
+    SessionDocument &m_document;
+    int m_columnCount = MaxColumns;
+    std::array<ColumnLook, MaxColumns> m_columns;
 };

@@ -4,7 +4,6 @@
 #include "platform/format.h"
 #include "session/tvqsession.h"
 
-#include <limits>
 
 namespace {
 
@@ -19,27 +18,12 @@ tvqSegment::tvqSegment(tvqSession &session, int segNum)
 {
 }
 
-std::optional<quint64> tvqSegment::wordOffset(quint8 field) const
-{
-    // SegsStart may be as large as 2^64 - 1, so the record's position is
-    // worked out in 128 bits.
-    using Wide = unsigned __int128;
-    const Wide recordWord = Wide(m_session->SegsStart()) + Wide(quint64(m_segNum)) * Wide(m_session->SegLength());
-    const Wide inRecord = field < 4 ? 2u * field : (field + 4u) & ~1u;
-    const Wide offset = 2 * recordWord + inRecord;
-    if (offset > Wide(std::numeric_limits<quint64>::max()))
-        return std::nullopt;
-    return quint64(offset);
-}
-
 quint16 tvqSegment::Value(quint8 field) const
 {
-    const std::optional<quint64> offset = wordOffset(field);
+    const std::optional<quint64> offset = m_session->fieldWordOffset(m_segNum, field);
     const std::optional<quint16> word = offset ? m_session->readWord(*offset) : std::nullopt;
-    if (!word) {
-        m_session->requestRepair();
+    if (!word)
         return 0;
-    }
     if (field < 4)
         return *word;
     return field % 2 ? (*word & 0xFF) : (*word >> 8);
@@ -50,7 +34,7 @@ void tvqSegment::setValue(quint8 field, quint32 value)
     if (!inRange(field, value))
         return;
 
-    const std::optional<quint64> offset = wordOffset(field);
+    const std::optional<quint64> offset = m_session->fieldWordOffset(m_segNum, field);
     if (!offset)
         return;
     if (field < 4) {
@@ -96,27 +80,27 @@ void tvqSegment::setValAsString(quint8 field, QAnyStringView text)
     // A field beyond the record would land in the next record or past the image.
     if (field >= m_session->FieldsPerSeg())
         return;
+    if (const std::optional<quint16> value = valueOf(field, text, Value(field)))
+        setValue(field, *value);
+}
+
+std::optional<quint16> tvqSegment::valueOf(int field, QAnyStringView text, quint16 stored)
+{
     if (SegmentFields::isName(field)) {
-        setName(field, SegmentFields::namesOf(field), text);
-        return;
+        const std::span<const QLatin1StringView> names = SegmentFields::namesOf(field);
+        if (const std::optional<quint16> index = NameTables::indexOf(names, text))
+            return index;
+        // An index past the table shows as empty text; that text leaves it as it is.
+        if (text.isEmpty() && stored >= names.size())
+            return std::nullopt;
+        return 0;
     }
     const Fixed4 number = Format::leadingNumber(text);
-    if (number < Fixed4())
-        return;
+    if (number < Fixed4() || SegmentFields::kindOf(field) == FieldKind::None)
+        return std::nullopt;
     // Only the low 16 bits remain: "700" stores 70000 - 65536.
     const qint64 whole = SegmentFields::isHundredths(field) ? (number * Fixed4::fromInt(100)).rounded()
                                                             : (number * PercentScale).ceiling();
-    setValue(field, quint16(whole));
-}
-
-void tvqSegment::setName(quint8 field, std::span<const QLatin1StringView> names, QAnyStringView text)
-{
-    if (const std::optional<quint16> index = NameTables::indexOf(names, text)) {
-        setValue(field, *index);
-        return;
-    }
-    // An index past the table shows as empty text; that text leaves it as it is.
-    if (text.isEmpty() && Value(field) >= names.size())
-        return;
-    setValue(field, 0);
+    const quint16 value = quint16(whole);
+    return inRange(field, value) ? std::optional(value) : std::nullopt;
 }

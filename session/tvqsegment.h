@@ -27,8 +27,7 @@ public:
 
     int SegNum() const { return m_segNum; }
 
-    // A field whose word lies beyond the image reads as 0 and asks the
-    // session for its repair.
+    // A field whose word lies beyond the image reads as 0.
     quint16 Value(quint8 field) const;
     // Values outside the field's range are ignored.
     void setValue(quint8 field, quint32 value);
@@ -43,15 +42,14 @@ public:
 
     // The display text of a stored value of field.
     static FieldText textOf(int field, quint16 value);
+    // The value a display text stores in field, given what the field holds
+    // now; nothing when the text stores nothing (a negative number, a value
+    // out of range, an empty text over an index past its table).
+    static std::optional<quint16> valueOf(int field, QAnyStringView text, quint16 stored);
     // Whether value fits field: a word, a byte or an index into its names.
     static bool inRange(int field, quint32 value);
 
 private:
-    // Byte offset of the word holding field, or nothing when the offset is
-    // not representable.
-    std::optional<quint64> wordOffset(quint8 field) const;
-    void setName(quint8 field, std::span<const QLatin1StringView> names, QAnyStringView text);
-
     tvqSession *m_session;
     int m_segNum;
 };

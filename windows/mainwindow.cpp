@@ -8,9 +8,9 @@
 #include "controls/timecontrol.h"
 #include "controls/updownarrows.h"
 #include "device/browserwindow.h"
-#include "grid/customlistbox.h"
 #include "device/devicewatch.h"
 #include "device/globals.h"
+#include "grid/customlistbox.h"
 #include "platform/anchorlayout.h"
 #include "platform/colors.h"
 #include "platform/dialogs.h"
@@ -19,9 +19,8 @@
 #include "platform/processes.h"
 #include "platform/resources.h"
 #include "platform/services.h"
-#include "session/globals.h"
 #include "session/segmentfield.h"
-#include "session/tvqsession.h"
+#include "session/sessiondocument.h"
 #include "windows/scalesegtime.h"
 #include "windows/segwindow.h"
 #include "windows/sessioncharts.h"
@@ -33,9 +32,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QLineEdit>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -109,6 +108,27 @@ QLabel *makeLabel(const QString &text, Qt::Alignment alignment)
 }
 
 // A button is named by its caption; the description says what it does.
+QString headerMismatchMessage()
+{
+    return QStringLiteral("The Header does not match the Segments. Program will try to fix this and save it. "
+                          "Please just over-write the existing file.");
+}
+
+QString closingMessage(bool saved)
+{
+    const QString &eol = EndOfLine;
+    QString text = QStringLiteral("*** PROGRAM WILL NOW CLOSE ***") + eol + eol;
+    if (saved) {
+        text += QStringLiteral("The new file SHOULD now be ok when you open it.") + eol + eol
+              + QStringLiteral("There is also a chance that the file still needs more repair and this same error will come up again.")
+              + eol + QStringLiteral("Just keep repeating this process until it opens properly.");
+    } else {
+        text += QStringLiteral("You did not save the file, so if you try to open the same file this same error will come up again.")
+              + eol + QStringLiteral("If you repeat the process and save the file it will eventually open properly.");
+    }
+    return text;
+}
+
 QPushButton *makeButton(const QString &caption, const QString &description)
 {
     auto *button = new QPushButton(caption);
@@ -135,29 +155,20 @@ bool MainWindow::exists()
 }
 
 MainWindow::MainWindow()
+    : m_document(new SessionDocument(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
     AddMenuHandlers();
+    followDocument();
     new TextFieldUndo(this);
-    Globals::installSessionViews(SessionTable(), this);
     SegWindow::setMainWindow(this, SessionTable());
     connect(SessionTable(), &CustomListBox::segmentWindowRequested, this, &SegWindow::openOnRow);
 }
 
-MainWindow::~MainWindow()
-{
-    if (Globals::sessionWindow() == this)
-        Globals::installSessionViews(nullptr, nullptr);
-}
-
-template <typename T>
-T *MainWindow::control(const char *name) const
-{
-    return findChild<T *>(QLatin1StringView(name));
-}
+MainWindow::~MainWindow() = default;
 
 template <typename T>
 T *MainWindow::addControl(T *widget, const char *name, const QRect &geometry, Qt::Edges locked)
@@ -189,44 +200,25 @@ void MainWindow::Layout()
 // before any handler is connected, so building the window runs no handler.
 void MainWindow::CreateControls()
 {
-    QLabel *version = addControl(makeLabel(QStringLiteral("v"), Qt::AlignRight), "VersionLabel",
-                                 {1171, 380, 124, 17}, RightBottom);
-    version->setAccessibleDescription(QStringLiteral("Version of the editor"));
-    setTextColor(version, 0x858585);
+    m_versionLabel = addControl(makeLabel(QStringLiteral("v"), Qt::AlignRight), "VersionLabel",
+                                {1171, 380, 124, 17}, RightBottom);
+    m_versionLabel->setAccessibleDescription(QStringLiteral("Version of the editor"));
+    setTextColor(m_versionLabel, 0x858585);
 
-    auto *panel = addControl(new QTabWidget, "MainPanel", {8, 63, 1288, 317}, AllEdges);
+    m_mainPanel = addControl(new QTabWidget, "MainPanel", {8, 63, 1288, 317}, AllEdges);
     for (const char *page : {"Session Table", "Segment Chart", "Session Chart"})
-        panel->addTab(new QWidget, QString::fromLatin1(page));
-    panel->setCurrentIndex(0);
-    panel->setAccessibleName(QStringLiteral("Session views"));
-
-    // Each view fills its page of the panel.
-    auto *grid = new CustomListBox;
-    grid->setAccessibleName(QStringLiteral("Session Table"));
-    auto *segmentChart = new Figure;
-    segmentChart->setObjectName(QStringLiteral("SegmentChart"));
-    segmentChart->setAccessibleName(QStringLiteral("Segment Chart"));
-    auto *sessionChart = new Figure;
-    sessionChart->setObjectName(QStringLiteral("SessionChart"));
-    sessionChart->setAccessibleName(QStringLiteral("Session Chart"));
-    int pageIndex = 0;
-    for (QWidget *view : {static_cast<QWidget *>(grid), static_cast<QWidget *>(segmentChart),
-                          static_cast<QWidget *>(sessionChart)}) {
-        auto *page = new QVBoxLayout(panel->widget(pageIndex++));
-        page->setContentsMargins(0, 0, 0, 0);
-        page->addWidget(view);
-    }
-    // A command may change the selection row by row: enable once afterwards.
-    connect(grid, &CustomListBox::Change, this, &MainWindow::requestEnableItems);
-    connect(panel, &QTabWidget::currentChanged, this, &MainWindow::MainPanel_Change);
+        m_mainPanel->addTab(new QWidget, QString::fromLatin1(page));
+    m_mainPanel->setCurrentIndex(0);
+    m_mainPanel->setAccessibleName(QStringLiteral("Session views"));
+    createViews();
 
     createHeaderControls();
     createButtons();
     createDeviceWatch();
     createTextSizeControls();
 
-    version->setAttribute(Qt::WA_Hover);
-    version->installEventFilter(this);
+    m_versionLabel->setAttribute(Qt::WA_Hover);
+    m_versionLabel->installEventFilter(this);
 
     // The pop-ups answer the user's choice only, never being refilled or
     // set from the session: loading must not rebuild the session.
@@ -239,94 +231,113 @@ void MainWindow::CreateControls()
     // Shortcuts act only while their items are enabled, so the enabling
     // follows everything it reads.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::EnableItems);
-    connect(CheckForTavaniThread(), &DeviceWatch::tavaniVolsChanged, this, &MainWindow::EnableItems);
+    connect(deviceWatch(), &DeviceWatch::tavaniVolsChanged, this, &MainWindow::EnableItems);
+}
+
+// Each view fills its page of the panel.
+void MainWindow::createViews()
+{
+    m_sessionTable = new CustomListBox(*m_document);
+    m_sessionTable->setAccessibleName(QStringLiteral("Session Table"));
+    m_segmentChart = new Figure;
+    m_segmentChart->setObjectName(QStringLiteral("SegmentChart"));
+    m_segmentChart->setAccessibleName(QStringLiteral("Segment Chart"));
+    m_sessionChart = new Figure;
+    m_sessionChart->setObjectName(QStringLiteral("SessionChart"));
+    m_sessionChart->setAccessibleName(QStringLiteral("Session Chart"));
+    int pageIndex = 0;
+    for (QWidget *view : {static_cast<QWidget *>(m_sessionTable), static_cast<QWidget *>(m_segmentChart),
+                          static_cast<QWidget *>(m_sessionChart)}) {
+        auto *page = new QVBoxLayout(m_mainPanel->widget(pageIndex++));
+        page->setContentsMargins(0, 0, 0, 0);
+        page->addWidget(view);
+    }
+    // A command may change the selection row by row: enable once afterwards.
+    connect(m_sessionTable, &CustomListBox::Change, this, &MainWindow::requestEnableItems);
+    connect(m_mainPanel, &QTabWidget::currentChanged, this, &MainWindow::MainPanel_Change);
 }
 
 void MainWindow::createHeaderControls()
 {
-    auto *globalColorSet = addControl(new QComboBox, "GCSPopup", {330, 30, 120, 20}, LeftTop);
-    globalColorSet->setAccessibleName(QStringLiteral("Global ColorSet"));
-    auto *colorMode = addControl(new QComboBox, "CCMPopup", {86, 30, 228, 20}, LeftTop);
-    colorMode->setAccessibleName(QStringLiteral("Color Control Mode"));
-    addControl(makeLabel(QStringLiteral("Color Control Mode"), Qt::AlignLeft), "CCMLabel", {130, 5, 140, 20},
-               LeftTop);
-    addControl(makeLabel(QStringLiteral("Global ColorSet"), Qt::AlignLeft), "GCSLabel", {342, 5, 103, 20}, LeftTop);
-    addControl(makeLabel(QStringLiteral("Session Length"), Qt::AlignLeft), "SessTimeLabel", {1118, 3, 119, 20},
-               RightTop);
-    auto *version = addControl(new QComboBox, "TVQVerPopup", {19, 30, 52, 20}, LeftTop);
-    version->addItems({QStringLiteral("1"), QStringLiteral("2")});
-    version->setCurrentIndex(-1);
-    version->setAccessibleName(QStringLiteral("TVQ Version"));
-    addControl(makeLabel(QStringLiteral("TVQ Version"), Qt::AlignLeft), "TVQVerLabel", {10, 5, 76, 20}, LeftTop);
-    auto *length = addControl(new TimeControl, "SessTime", {1108, 22, 129, 37}, RightTop);
-    length->setTime(0);
-    length->setAccessibleName(QStringLiteral("Session Length"));
-    for (QWidget *header : {static_cast<QWidget *>(globalColorSet), static_cast<QWidget *>(colorMode),
-                            static_cast<QWidget *>(version), static_cast<QWidget *>(length)})
+    m_globalColorSetPopup = addControl(new QComboBox, "GCSPopup", {330, 30, 120, 20}, LeftTop);
+    m_globalColorSetPopup->setAccessibleName(QStringLiteral("Global ColorSet"));
+    m_colorModePopup = addControl(new QComboBox, "CCMPopup", {86, 30, 228, 20}, LeftTop);
+    m_colorModePopup->setAccessibleName(QStringLiteral("Color Control Mode"));
+    m_colorModeLabel = addControl(makeLabel(QStringLiteral("Color Control Mode"), Qt::AlignLeft), "CCMLabel",
+                                  {130, 5, 140, 20}, LeftTop);
+    m_globalColorSetLabel = addControl(makeLabel(QStringLiteral("Global ColorSet"), Qt::AlignLeft), "GCSLabel",
+                                       {342, 5, 103, 20}, LeftTop);
+    m_sessionLengthLabel = addControl(makeLabel(QStringLiteral("Session Length"), Qt::AlignLeft), "SessTimeLabel",
+                                      {1118, 3, 119, 20}, RightTop);
+    m_versionPopup = addControl(new QComboBox, "TVQVerPopup", {19, 30, 52, 20}, LeftTop);
+    m_versionPopup->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    m_versionPopup->setCurrentIndex(-1);
+    m_versionPopup->setAccessibleName(QStringLiteral("TVQ Version"));
+    m_versionPopupLabel = addControl(makeLabel(QStringLiteral("TVQ Version"), Qt::AlignLeft), "TVQVerLabel",
+                                     {10, 5, 76, 20}, LeftTop);
+    m_sessionLength = addControl(new TimeControl, "SessTime", {1108, 22, 129, 37}, RightTop);
+    m_sessionLength->setTime(0);
+    m_sessionLength->setAccessibleName(QStringLiteral("Session Length"));
+    for (QWidget *header : {static_cast<QWidget *>(m_globalColorSetPopup), static_cast<QWidget *>(m_colorModePopup),
+                            static_cast<QWidget *>(m_versionPopup), static_cast<QWidget *>(m_sessionLength)})
         header->setEnabled(false);
     // Every step of the session length rescales the segment times.
-    connect(length, &TimeControl::stepped, this, [this, length] { ScaleSegTime(length->Time(), *SessionTable()); });
+    connect(m_sessionLength, &TimeControl::stepped, this,
+            [this] { ScaleSegTime(m_sessionLength->Time(), *SessionTable()); });
 }
 
 void MainWindow::createButtons()
 {
-    QPushButton *split = addControl(makeButton(QStringLiteral("SPLIT"), QStringLiteral("Splits each selected segment in two")),
-                                    "SplitButton", {1237, 20, 61, 41}, RightTop);
-    split->setEnabled(false);
-    addControl(makeButton(QStringLiteral("+"), QStringLiteral("Adds a segment after the last")), "AddButton", {11, 383, 32, 15},
-               LeftBottom);
-    addControl(makeButton(QStringLiteral("-"), QStringLiteral("Deletes the selected segments")), "ClearButton",
-               {50, 383, 32, 15}, LeftBottom);
+    m_splitButton = addControl(makeButton(QStringLiteral("SPLIT"), QStringLiteral("Splits each selected segment in two")),
+                               "SplitButton", {1237, 20, 61, 41}, RightTop);
+    m_splitButton->setEnabled(false);
+    m_addButton = addControl(makeButton(QStringLiteral("+"), QStringLiteral("Adds a segment after the last")),
+                             "AddButton", {11, 383, 32, 15}, LeftBottom);
+    m_clearButton = addControl(makeButton(QStringLiteral("-"), QStringLiteral("Deletes the selected segments")),
+                               "ClearButton", {50, 383, 32, 15}, LeftBottom);
 }
 
 void MainWindow::createDeviceWatch()
 {
-    auto *timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("CheckForTavaniTimer"));
-    timer->setInterval(100);
-    auto *watch = new DeviceWatch(this);
-    watch->setObjectName(QStringLiteral("CheckForTavaniThread"));
-    connect(timer, &QTimer::timeout, this, &MainWindow::CheckForTavaniTimer_Action);
+    m_deviceWatchTimer = new QTimer(this);
+    m_deviceWatchTimer->setObjectName(QStringLiteral("CheckForTavaniTimer"));
+    m_deviceWatchTimer->setInterval(100);
+    m_deviceWatch = new DeviceWatch(this);
+    m_deviceWatch->setObjectName(QStringLiteral("CheckForTavaniThread"));
+    connect(m_deviceWatchTimer, &QTimer::timeout, this, &MainWindow::CheckForTavaniTimer_Action);
 }
 
 void MainWindow::createTextSizeControls()
 {
-    auto *arrows = addControl(new UpDownArrows, "TextSizeUpDown", {1226, 379, 13, 20}, RightBottom);
-    arrows->setVisible(false);
-    arrows->setAccessibleName(QStringLiteral("Text size"));
-    QLabel *size = addControl(makeLabel(QStringLiteral("11"), Qt::AlignHCenter), "TextSizeLabel",
-                              {1171, 380, 50, 17}, RightBottom);
-    size->setVisible(false);
-    setTextColor(size, 0xFC7F08);
-    connect(arrows, &UpDownArrows::down, this, &MainWindow::TextSizeUpDown_Down);
-    connect(arrows, &UpDownArrows::up, this, &MainWindow::TextSizeUpDown_Up);
+    m_textSizeArrows = addControl(new UpDownArrows, "TextSizeUpDown", {1226, 379, 13, 20}, RightBottom);
+    m_textSizeArrows->setVisible(false);
+    m_textSizeArrows->setAccessibleName(QStringLiteral("Text size"));
+    m_textSizeLabel = addControl(makeLabel(QStringLiteral("11"), Qt::AlignHCenter), "TextSizeLabel",
+                                 {1171, 380, 50, 17}, RightBottom);
+    m_textSizeLabel->setVisible(false);
+    setTextColor(m_textSizeLabel, 0xFC7F08);
+    connect(m_textSizeArrows, &UpDownArrows::down, this, &MainWindow::TextSizeUpDown_Down);
+    connect(m_textSizeArrows, &UpDownArrows::up, this, &MainWindow::TextSizeUpDown_Up);
     // The arrows lie over the version label: staying on them is still
     // being over the label.
-    arrows->setAttribute(Qt::WA_Hover);
-    arrows->installEventFilter(this);
-    size->installEventFilter(this);
+    m_textSizeArrows->setAttribute(Qt::WA_Hover);
+    m_textSizeArrows->installEventFilter(this);
+    m_textSizeLabel->installEventFilter(this);
 }
 
-QLabel *MainWindow::VersionLabel() const { return control<QLabel>("VersionLabel"); }
-QTabWidget *MainWindow::MainPanel() const { return control<QTabWidget>("MainPanel"); }
-CustomListBox *MainWindow::SessionTable() const { return control<CustomListBox>("SessionTable"); }
-Figure *MainWindow::SegmentChart() const { return control<Figure>("SegmentChart"); }
-Figure *MainWindow::SessionChart() const { return control<Figure>("SessionChart"); }
-QComboBox *MainWindow::GCSPopup() const { return control<QComboBox>("GCSPopup"); }
-QComboBox *MainWindow::CCMPopup() const { return control<QComboBox>("CCMPopup"); }
-QLabel *MainWindow::CCMLabel() const { return control<QLabel>("CCMLabel"); }
-QLabel *MainWindow::GCSLabel() const { return control<QLabel>("GCSLabel"); }
-QLabel *MainWindow::SessTimeLabel() const { return control<QLabel>("SessTimeLabel"); }
-QComboBox *MainWindow::TVQVerPopup() const { return control<QComboBox>("TVQVerPopup"); }
-QLabel *MainWindow::TVQVerLabel() const { return control<QLabel>("TVQVerLabel"); }
-TimeControl *MainWindow::SessTime() const { return control<TimeControl>("SessTime"); }
-QPushButton *MainWindow::SplitButton() const { return control<QPushButton>("SplitButton"); }
-QPushButton *MainWindow::AddButton() const { return control<QPushButton>("AddButton"); }
-QPushButton *MainWindow::ClearButton() const { return control<QPushButton>("ClearButton"); }
-QTimer *MainWindow::CheckForTavaniTimer() const { return control<QTimer>("CheckForTavaniTimer"); }
-DeviceWatch *MainWindow::CheckForTavaniThread() const { return control<DeviceWatch>("CheckForTavaniThread"); }
-UpDownArrows *MainWindow::TextSizeUpDown() const { return control<UpDownArrows>("TextSizeUpDown"); }
-QLabel *MainWindow::TextSizeLabel() const { return control<QLabel>("TextSizeLabel"); }
+// The window shows what the document holds: its header, title, menus and
+// charts follow its changes.
+void MainWindow::followDocument()
+{
+    connect(m_document, &SessionDocument::loaded, this, &MainWindow::Initialize);
+    for (auto changed : {&SessionDocument::rebuilt, &SessionDocument::reset})
+        connect(m_document, changed, this, [this] {
+            m_chartsCurrent = false;
+            Event_ContentsChanged();
+        });
+    connect(m_document, &SessionDocument::modifiedChanged, this, &MainWindow::Event_ContentsChanged);
+    connect(m_document, &SessionDocument::repairNeeded, this, &MainWindow::FixAndReload);
+}
 
 QAction *MainWindow::menuItem(const QString &name) const
 {
@@ -448,9 +459,9 @@ void MainWindow::Event_EnableMenuItems()
 
 void MainWindow::Event_ContentsChanged()
 {
-    if (const std::shared_ptr<tvqSession> session = Globals::CurSession) {
-        QString title = Title + QStringLiteral(" - ") + QFileInfo(session->FilePath()).fileName();
-        if (m_contentsChanged)
+    if (m_document->isOpen()) {
+        QString title = Title + QStringLiteral(" - ") + QFileInfo(m_document->filePath()).fileName();
+        if (m_document->isModified())
             title += QStringLiteral(" *");
         setWindowTitle(title);
         Update();
@@ -463,24 +474,18 @@ bool MainWindow::Event_CancelClose()
     return CheckNeedSave();
 }
 
-int MainWindow::versionIndex() const { return TVQVerPopup()->currentIndex(); }
-// A stored mode or colour set without a row in its pop-up stays as it is.
-int MainWindow::colorControlModeIndex() const
+bool MainWindow::ContentsChanged() const
 {
-    const int chosen = CCMPopup()->currentIndex();
-    return chosen < 0 && Globals::CurSession ? Globals::CurSession->Header().Value(4) : chosen;
+    return m_document->isModified();
 }
 
-int MainWindow::globalColorSetIndex() const
+void MainWindow::openDocument(const QString &path)
 {
-    const int chosen = GCSPopup()->currentIndex();
-    return chosen < 0 && Globals::CurSession ? Globals::CurSession->Header().Value(5) : chosen;
-}
-
-void MainWindow::setContentsChanged(bool changed)
-{
-    m_contentsChanged = changed;
-    Event_ContentsChanged();
+    if (const std::optional<QString> reason = m_document->load(path)) {
+        Services::dialogs().message(this, QStringLiteral("The file '%1' cannot be opened: %2.")
+                                              .arg(QFileInfo(path).fileName(), *reason),
+                                    QString(), Dialogs::Icon::Warning);
+    }
 }
 
 void MainWindow::Initialize()
@@ -500,30 +505,28 @@ void MainWindow::Initialize()
 
 void MainWindow::UpdateChart()
 {
-    SessionCharts(*SegmentChart(), *SessionChart()).plot(Globals::CurSession.get());
-    m_plottedSession = Globals::CurSession;
+    if (!m_document->isOpen())
+        return;
+    SessionCharts(*SegmentChart(), *SessionChart()).plot(m_document->session());
+    m_chartsCurrent = true;
 }
 
 void MainWindow::MainPanel_Change()
 {
-    // Every edit makes a new current session; the same one is plotted already.
-    if (m_plottedSession.lock() != Globals::CurSession)
+    if (!m_chartsCurrent)
         UpdateChart();
 }
 
 void MainWindow::Update()
 {
-    const std::shared_ptr<tvqSession> session = Globals::CurSession;
-    if (!session)
+    if (!m_document->isOpen())
         return;
-    const tvqHeader &header = session->Header();
+    const tvqHeader header = m_document->session().Header();
     const quint16 version = header.Value(3);
     TVQVerPopup()->setCurrentIndex(version == 2 ? 1 : 0);
     CCMPopup()->setCurrentIndex(header.Value(4) < CCMPopup()->count() ? header.Value(4) : -1);
     GCSPopup()->setCurrentIndex(header.Value(5) < GCSPopup()->count() ? header.Value(5) : -1);
-    const int columns = session->FieldsPerSeg() + 1;
-    if (SessionTable()->ColumnCount() != columns)
-        SessionTable()->setColumnCount(columns);
+    SessionTable()->setColumnCount(m_document->fieldsPerSegment() + 1);
     if (version == 2) {
         showColorColumns();
         CCMPopup()->setVisible(true);
@@ -555,31 +558,41 @@ void MainWindow::showColorColumns()
 
 bool MainWindow::Save()
 {
-    const std::shared_ptr<tvqSession> session = Globals::CurSession;
-    if (!session)
+    if (!m_document->isOpen())
         return false;
-    const QFileInfo current(session->FilePath());
+    const QFileInfo current(m_document->filePath());
     const QString chosen = Services::dialogs().saveFile(this, current.absolutePath(), current.fileName(),
                                                         {TVQFIleTypes::TVQFile().name});
     if (chosen.isEmpty())
         return false;
-    if (const std::optional<QString> reason = writeDurably(chosen, session->Raw())) {
+    if (const std::optional<QString> reason = writeDurably(chosen, m_document->session().Raw())) {
         Services::dialogs().message(this, QStringLiteral("The file '%1' could not be saved: %2.")
-                                        .arg(QFileInfo(chosen).fileName(), *reason),
+                                              .arg(QFileInfo(chosen).fileName(), *reason),
                                     QString(), Dialogs::Icon::Warning);
         return false;
     }
     showMessage(QStringLiteral("File Saved As '") + QFileInfo(chosen).fileName() + QStringLiteral("'."));
-    session->setFilePath(chosen);
-    setContentsChanged(false);
+    m_document->markSaved(chosen);
     return true;
+}
+
+void MainWindow::FixAndReload()
+{
+    m_document->repair();
+    showMessage(headerMismatchMessage());
+    const bool saved = Save();
+    showMessage(closingMessage(saved));
+    const QString reopen = saved ? m_document->filePath() : Resources::item(QStringLiteral("new.tvq"));
+    if (!reopen.isEmpty() && QFileInfo::exists(reopen))
+        relaunch({reopen});
+    QApplication::closeAllWindows();
 }
 
 bool MainWindow::CheckNeedSave()
 {
     // Edits in the segment window belong to what is saved or discarded.
     SegWindow::updateSessionIfOpen();
-    if (!m_contentsChanged)
+    if (!m_document->isModified())
         return false;
     const Dialogs::Answer answer = Services::dialogs().askYesNoCancel(
         this, QStringLiteral("File Not Saved!") + EndOfLine + EndOfLine + QStringLiteral("Save Now?"),
@@ -603,18 +616,13 @@ void MainWindow::relaunch(const QStringList &arguments)
         showMessage(QStringLiteral("The editor could not be started again. Please start it yourself."));
 }
 
-void MainWindow::quit()
-{
-    QApplication::closeAllWindows();
-}
-
 void MainWindow::EnableItems()
 {
-    const bool sessionOpen = Globals::CurSession != nullptr;
+    const bool sessionOpen = m_document->isOpen();
     menuItem(QStringLiteral("FileSave"))->setEnabled(sessionOpen);
     menuItem(QStringLiteral("EditMenu"))->setEnabled(sessionOpen);
     menuItem(QStringLiteral("EditAdd"))->setEnabled(sessionOpen);
-    const std::size_t snapshots = tvqSession::UndoBuffer.size();
+    const int snapshots = m_document->undoCount();
     QAction *undo = menuItem(QStringLiteral("EditUndo"));
     undo->setText(QStringLiteral("&Undo (%1)").arg(snapshots));
     undo->setEnabled(snapshots > 0);
@@ -658,7 +666,8 @@ bool MainWindow::_FileSave_Action()
 
 bool MainWindow::_EditUndo_Action()
 {
-    tvqSession::Undo();
+    if (m_document->undo())
+        SessionTable()->ShowDiffs = true;
     return true;
 }
 
@@ -732,60 +741,44 @@ void MainWindow::setTextSize(int points)
 
 void MainWindow::CheckForTavaniTimer_Action()
 {
-    CheckForTavaniThread()->tick();
+    deviceWatch()->tick();
 }
 
-void MainWindow::rebuildSession()
-{
-    tvqSession::Update(*SessionTable());
-}
-
+// A stored mode or colour set without a row in its pop-up stays as it is.
 void MainWindow::GCSPopup_Change()
 {
-    if (const std::shared_ptr<tvqSession> session = Globals::CurSession;
-        session && session->Header().ValAsString(5) != GCSPopup()->currentText())
-        rebuildSession();
+    if (m_document->isOpen() && m_document->session().Header().ValAsString(5) != GCSPopup()->currentText())
+        m_document->setGlobalColorSet(quint16(GCSPopup()->currentIndex()));
 }
 
 void MainWindow::CCMPopup_Change()
 {
-    if (const std::shared_ptr<tvqSession> session = Globals::CurSession;
-        session && session->Header().ValAsString(4) != CCMPopup()->currentText())
-        rebuildSession();
+    if (m_document->isOpen() && m_document->session().Header().ValAsString(4) != CCMPopup()->currentText())
+        m_document->setColorControlMode(quint16(CCMPopup()->currentIndex()));
 }
 
 void MainWindow::TVQVerPopup_Change()
 {
-    const std::shared_ptr<tvqSession> session = Globals::CurSession;
-    if (!session)
+    if (!m_document->isOpen())
         return;
-    const quint16 version = session->Header().Value(3);
+    const quint16 version = m_document->session().Header().Value(3);
     const int chosen = TVQVerPopup()->currentIndex();
     if ((version <= 1 && chosen != 0) || (version == 2 && chosen != 1))
-        rebuildSession();
+        m_document->setVersion(quint16(chosen + 1));
 }
 
 void MainWindow::SplitButton_Action()
 {
     CustomListBox *grid = SessionTable();
-    const std::shared_ptr<tvqSession> session = Globals::CurSession;
-    if (grid->SelCount() < 1 || !session)
+    const QList<int> rows = grid->selectedRowNumbers();
+    if (rows.isEmpty() || !m_document->isOpen())
         return;
-    const int splits = grid->SelCount() - (grid->Selected(0) ? 1 : 0);
+    const int splits = int(rows.size()) - (rows.first() == 0 ? 1 : 0);
     if (refuseMoreRowsThan(grid->ListCount() + splits))
         return;
-    QList<int> halves;
-    for (int row = 1; row <= grid->ListCount() - 1; ++row) {
-        if (!grid->Selected(row))
-            continue;
-        grid->setSelected(row, false);
-        session->SplitSegment(row, *grid);
-        halves << row << row + 1;
-    }
     grid->ShowDiffs = true;
-    rebuildSession();
-    for (int row : std::as_const(halves))
-        grid->setSelected(row, true);
+    const QList<int> halves = m_document->splitSegments(rows);
+    grid->selectRows(halves);
     grid->setFocus();
     if (!halves.isEmpty())
         grid->setScrollPosition(halves.first());
@@ -795,29 +788,18 @@ void MainWindow::ClearRows()
 {
     CustomListBox *grid = SessionTable();
     grid->ShowDiffs = false;
-    while (grid->SelCount() > 0) {
-        for (int row = 0; row <= grid->ListCount() - 1; ++row) {
-            if (grid->Selected(row)) {
-                grid->setSelected(row, false);
-                grid->RemoveRow(row);
-            }
-        }
-    }
-    rebuildSession();
+    m_document->removeSegments(grid->selectedRowNumbers());
+    grid->selectRows({});
 }
 
 void MainWindow::AddRows()
 {
-    if (!Globals::CurSession || refuseMoreRowsThan(SessionTable()->ListCount() + 1))
+    if (!m_document->isOpen() || refuseMoreRowsThan(SessionTable()->ListCount() + 1))
         return;
     CustomListBox *grid = SessionTable();
     grid->cancelCellEdit();
-    grid->CurrentRow = -1;
-    grid->CurrentColumn = -1;
     grid->setFocus();
-    // An empty grid has no last row to copy: the new row starts blank.
-    grid->AddRow(grid->ListCount() > 0 ? grid->Cell(grid->ListCount() - 1, -1).split(u'\t') : QStringList());
-    rebuildSession();
+    m_document->appendSegment();
     grid->setListIndex(grid->ListCount() - 1);
 }
 
@@ -829,22 +811,24 @@ bool MainWindow::_EditPaste_Action()
         return false;
     const QStringList lines = pastedLines(QGuiApplication::clipboard()->text());
     const int count = std::min<qsizetype>(lines.size(), grid->ListCount() - first);
-    for (int i = 0; i < count; ++i)
-        grid->setCell(first + i, -1, committedLine(lines.at(i)));
-    if (const int timeColumn = grid->FindColByField(0); timeColumn >= 0 && grid->ListCount() > 0)
-        grid->setCell(0, timeColumn, u"0.00");
+    QList<SessionDocument::CellText> texts;
+    for (int i = 0; i < count; ++i) {
+        for (const auto &[field, text] : committedLine(lines.at(i)))
+            texts.append({first + i, field, text});
+    }
     grid->ShowDiffs = true;
-    rebuildSession();
+    m_document->setTexts(texts);
     return true;
 }
 
-QString MainWindow::committedLine(const QString &line) const
+QList<std::pair<int, QString>> MainWindow::committedLine(const QString &line) const
 {
     const QList<ColumnSetting> &settings = SessionTable()->ColumnSettings();
-    QStringList texts = line.split(u'\t');
-    for (int column = 1; column < texts.size() && column < settings.size(); ++column)
-        texts[column] = SegmentFields::committedText(settings[column].Field, texts[column]);
-    return texts.join(u'\t');
+    const QStringList texts = line.split(u'\t');
+    QList<std::pair<int, QString>> fields;
+    for (int column = 1; column < texts.size() && column < SessionTable()->ColumnCount(); ++column)
+        fields.append({settings[column].Field, SegmentFields::committedText(settings[column].Field, texts[column])});
+    return fields;
 }
 
 bool MainWindow::_EditClear_Action()

@@ -8,7 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/format.h"
 #include "platform/services.h"
-#include "session/globals.h"
+#include "session/sessiondocument.h"
 #include "session/tvqsession.h"
 #include "windows/bevelbutton.h"
 #include "windows/sessiontablerows.h"
@@ -419,27 +419,25 @@ int SegWindow::shownColumn(const CustomListBox &grid, qint64 field)
 void SegWindow::SegNavigator_Change()
 {
     const int row = int(SegNavigator()->Row());
-    const std::shared_ptr<tvqSession> session = Globals::CurSession;
-    const bool rowCounts = row < m_rows->ListCount() && session && row < int(session->Segments().size());
-    if (rowCounts) {
-        const tvqSegment &segment = session->Segments()[std::size_t(row)];
+    const CustomListBox *grid = sessionTable();
+    if (grid && row < grid->ListCount()) {
         for (QWidget *editor : std::as_const(m_ctrls))
-            loadEditor(editor, segment);
+            loadEditor(editor, grid->document(), row);
     }
     showDependentControls();
 }
 
-void SegWindow::loadEditor(QWidget *editor, const tvqSegment &segment)
+void SegWindow::loadEditor(QWidget *editor, const SessionDocument &document, int row)
 {
-    const quint8 field = quint8(fieldOf(editor));
+    const int field = int(fieldOf(editor));
     if (shownColumn(*sessionTable(), field) < 0) {
         editor->hide();
         return;
     }
     if (auto *spin = qobject_cast<SpinControl *>(editor))
-        spin->Validate(Format::leadingNumber(segment.ValAsString(field)).toDouble());
+        spin->Validate(Format::leadingNumber(document.session().segment(row).ValAsString(quint8(field))).toDouble());
     else
-        qobject_cast<PopUpControl *>(editor)->setCurrentIndex(segment.Value(field));
+        qobject_cast<PopUpControl *>(editor)->setCurrentIndex(document.storedValue(row, field).value_or(0));
     editor->show();
 }
 
@@ -466,15 +464,16 @@ void SegWindow::UpdateSession()
     if (!grid)
         return;
     const int row = int(SegNavigator()->Row());
+    QList<SessionDocument::CellText> texts;
     if (row < grid->ListCount()) {
         for (QWidget *editor : std::as_const(m_ctrls)) {
-            const int column = shownColumn(*grid, fieldOf(editor));
-            if (column >= 0)
-                grid->setCell(row, column, committedText(editor));
+            const int field = int(fieldOf(editor));
+            if (shownColumn(*grid, field) >= 0)
+                texts.append({row, field, committedText(editor)});
         }
     }
     grid->ShowDiffs = true;
-    tvqSession::Update(*grid);
+    grid->document().setTexts(texts);
 }
 
 void SegWindow::SpinRed_Change() { drawSwatch(); }

@@ -23,8 +23,9 @@ struct BeatSeries
         // Summed in whole hundredths so that the end times carry no
         // accumulated rounding: 18 segments of 100 s end at exactly 30.
         quint64 elapsed = 0;
-        for (const tvqSegment &segment : session.Segments()) {
-            segmentNumbers.append(double(segmentNumbers.size()));
+        for (int n = 0; n < session.segmentCount(); ++n) {
+            const tvqSegment segment = session.segment(n);
+            segmentNumbers.append(double(n));
             elapsed += segment.Value(TimeField);
             endMinutes.append(double(elapsed) / HundredthsPerMinute);
             beats.append(double(segment.Value(BeatField)) / HundredthsPerHertz);
@@ -62,18 +63,16 @@ SessionCharts::SessionCharts(Figure &segmentChart, Figure &sessionChart)
 {
 }
 
-void SessionCharts::plot(const tvqSession *session) const
+void SessionCharts::plot(const tvqSession &session) const
 {
-    if (!session)
-        return;
     m_segmentChart.Initialize();
     m_sessionChart.Initialize();
-    if (session->Segments().empty()) {
+    if (session.segmentCount() == 0) {
         m_segmentChart.setVisible(false);
         m_sessionChart.setVisible(false);
         return;
     }
-    const BeatSeries series(*session);
+    const BeatSeries series(session);
 
     // Plotting fits the limits to the points; the charts then start the beat
     // axis at 0 and round its top up to a multiple of ten.

@@ -12,10 +12,9 @@ class SessionCharts
 public:
     SessionCharts(Figure &segmentChart, Figure &sessionChart);
 
-    // Rebuilds both charts from nothing and shows them. Without a session
-    // the figures are left untouched; a session without segments leaves them
-    // cleared and hidden.
-    void plot(const tvqSession *session) const;
+    // Rebuilds both charts from nothing and shows them; a session without
+    // segments leaves them cleared and hidden.
+    void plot(const tvqSession &session) const;
 
 private:
     Figure &m_segmentChart;

@@ -1,7 +1,6 @@
 #include "windows/startup.h"
 
 #include "app/app.h"
-#include "session/tvqsession.h"
 #include "windows/mainwindow.h"
 
 #include <QTimer>
@@ -11,8 +10,9 @@ void StartUp(const QString &launchDocument)
     // Sessions open in the main window, made again if it was closed while
     // another window of the program stayed open.
     App::setDocumentOpener([](const QString &path) {
-        MainWindow::instance()->show();
-        tvqSession::Load(path);
+        MainWindow *window = MainWindow::instance();
+        window->show();
+        window->openDocument(path);
     });
     MainWindow *window = MainWindow::instance();
     window->show();

@@ -1,32 +1,38 @@
 #pragma once
 
 #include "grid/customlistbox.h"
-#include "session/tvqsession.h"
-#include "tests/fakes/fakesessionwindow.h"
+#include "session/sessiondocument.h"
+#include "tests/support/qtprinters.h"
 
-#include <QByteArray>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// A shown grid of the main window's size over a current session whose
-// segment n holds distinct values: time n.00, beat 10.0n, left pitch 2.00,
-// percent fields 50%, sound waveform Square, colour set "3. R/G - LR".
+// A shown grid of the main window's size over a session whose segment n
+// holds distinct values: time n.00, beat 10.0n, left pitch 2.00, percent
+// fields 50%, sound waveform Square, sound modulation waveform Sine, light
+// modulation waveform Triangle, colour set "3. R/G - LR".
 class GridFixture : public ::testing::Test
 {
 protected:
     GridFixture();
-    ~GridFixture() override;
 
-    // Makes a session of count segments current and fills the grid from it.
-    tvqSession &load(int count, int version = 2);
-    static tvqSession &current();
-    static int undoCount();
+    // Loads a session of count segments and shows it as the main window does.
+    const tvqSession &load(int count, int version = 2);
+    // Loads the bytes as they stand.
+    const tvqSession &load(const QByteArray &image);
+    const tvqSession &current() const { return document.session(); }
+    int undoCount() const { return document.undoCount(); }
 
     // Where a cell is, in the coordinates of the grid's viewport.
     QPoint cellCentre(int row, int column) const;
     void click(int row, int column, Qt::KeyboardModifiers modifiers = {});
     QStringList columnTexts(int column) const;
 
-    FakeSessionWindow window;
-    CustomListBox grid;
+    QTemporaryDir dir;
+    SessionDocument document;
+    CustomListBox grid{document};
 };
+
+// The bytes of the session that GridFixture::load(count, version) loads.
+QByteArray gridFixtureSession(int count, int version);

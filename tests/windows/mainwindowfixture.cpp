@@ -9,7 +9,7 @@ MainWindow *MainWindowFixture::start(const QByteArray &session, const QString &n
     StartUp(writeFileIn(folder.path(), name, session));
     MainWindow *window = MainWindow::instance();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    [&] { QTRY_VERIFY(Globals::CurSession != nullptr); }();
+    [&] { QTRY_VERIFY(window->document().isOpen()); }();
     return window;
 }
 

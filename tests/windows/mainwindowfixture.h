@@ -2,7 +2,7 @@
 
 #include "app/menupictures.h"
 #include "app/tvqfiletypes.h"
-#include "session/globals.h"
+#include "session/sessiondocument.h"
 #include "tests/support/qtprinters.h"
 #include "tests/fakes/fakeservices.h"
 #include "tests/support/sessionimage.h"
@@ -15,18 +15,15 @@
 class CustomListBox;
 
 // Fake platform services, the editor's file types and, after each test, no
-// main window, session or kept menu picture left over.
+// main window (with its session) or kept menu picture left over.
 class MainWindowFixture : public ::testing::Test
 {
 protected:
     MainWindowFixture() { TVQFIleTypes::Initialize(); }
     ~MainWindowFixture() override
     {
-        if (MainWindow::exists()) {
-            MainWindow::instance()->setContentsChanged(false);
+        if (MainWindow::exists())
             delete MainWindow::instance();
-        }
-        Globals::reset();
         clearMenuPictures();
     }
 
@@ -34,6 +31,7 @@ protected:
     // and waits until the window shows it.
     MainWindow *start(const QByteArray &session, const QString &name = QStringLiteral("Test.tvq"));
     static CustomListBox *grid();
+    static SessionDocument &document() { return MainWindow::instance()->document(); }
 
     FakeServices services;
     FakeDialogs &dialogs = services.dialogs;
