@@ -155,6 +155,12 @@ QList<int> SessionDocument::fieldsWritten(int fieldsPerSeg) const
     return fields;
 }
 
+void SessionDocument::beginEdit()
+{
+    if (m_editBase.isNull())
+        m_editBase = m_session.Raw();
+}
+
 void SessionDocument::setModified(bool modified)
 {
     if (m_modified == modified)
@@ -333,6 +339,7 @@ void SessionDocument::appendSegment()
 {
     if (!m_open || m_rows >= tvqSession::MaxSegments)
         return;
+    beginEdit();
     insertRows(m_rows, 1);
     if (m_rows > 1)
         copyRow(m_rows - 2, m_rows - 1);
@@ -341,6 +348,9 @@ void SessionDocument::appendSegment()
 
 void SessionDocument::removeSegments(QList<int> rows)
 {
+    if (!m_open)
+        return;
+    beginEdit();
     removeRows(orderedWithin(std::move(rows), m_rows));
     rebuild();
 }
@@ -348,8 +358,9 @@ void SessionDocument::removeSegments(QList<int> rows)
 void SessionDocument::moveSegments(QList<int> rows, int before, bool leaveCopies)
 {
     rows = orderedWithin(std::move(rows), m_rows);
-    if (rows.isEmpty())
+    if (!m_open || rows.isEmpty())
         return;
+    beginEdit();
     int firstMoved = moveRows(rows, std::clamp(before, 0, m_rows));
     // Copies that would take the session past its largest count are not made.
     if (leaveCopies && m_rows + rows.size() <= tvqSession::MaxSegments) {
@@ -369,8 +380,9 @@ QList<int> SessionDocument::splitSegments(QList<int> rows)
     rows = orderedWithin(std::move(rows), m_rows);
     rows.removeAll(0); // row 0 has no segment before it
     QList<int> halves;
-    if (m_rows + rows.size() > tvqSession::MaxSegments)
+    if (!m_open || m_rows + rows.size() > tvqSession::MaxSegments)
         return halves;
+    beginEdit();
     const QList<int> fields = fieldsWritten(fieldsPerSegment());
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const int n = rows[i] + int(i); // the earlier splits moved it down
@@ -442,6 +454,8 @@ void SessionDocument::rebuild(const HeaderChoice &choice)
 {
     if (!m_open || !m_session.laysOutRecords())
         return;
+    // What the undo step leads back to: the image before any row moved.
+    const QByteArray before = m_editBase.isNull() ? m_session.Raw() : std::exchange(m_editBase, QByteArray());
     const tvqSession &old = m_session;
     const quint16 oldVersion = old.headerWord(HeaderVersion);
     // The version pop-up shows "2" for version 2 and "1" for anything else.
@@ -507,9 +521,9 @@ void SessionDocument::rebuild(const HeaderChoice &choice)
         return field < newFields && text == tvqSegment::textOf(field, fresh.segment(row).Value(quint8(field))).view();
     });
 
-    const bool changed = fresh.Raw() != oldImage;
+    const bool changed = fresh.Raw() != before;
     if (changed) {
-        m_undo.push(oldImage, m_filePath, fresh.Raw());
+        m_undo.push(before, m_filePath, fresh.Raw());
         m_newestSnapshot.reset();
     }
     m_session = std::move(fresh);

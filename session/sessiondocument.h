@@ -134,6 +134,9 @@ private:
     };
 
     void rebuild(const HeaderChoice &choice);
+    // An edit begins: the image as it stands is what its undo step leads
+    // back to, whatever rows move before the rebuild.
+    void beginEdit();
     quint16 valueAt(int row, int field) const { return m_session.segment(row).Value(quint8(field)); }
     // The fields a rebuild writes: those of the first FieldsPerSeg columns.
     QList<int> fieldsWritten(int fieldsPerSeg) const;
@@ -154,6 +157,8 @@ private:
     TypedTexts m_typed;
     ShelvedFields m_shelved;
     UndoHistory m_undo;
+    // The image before the edit under way, once rows moved.
+    QByteArray m_editBase;
     QList<int> m_columnFields;
     // Counts the images the document held, so a repair asked for one never
     // runs on another.

@@ -1,7 +1,5 @@
 #include "tests/session/sessionfixture.h"
 
-#include <QFile>
-
 #include <limits>
 
 namespace {
@@ -10,7 +8,7 @@ using FileFormat = SessionFixture;
 
 TEST_F(FileFormat, ReadsTheExampleFileFieldByField)
 {
-    tvqSession &session = load(exampleFile());
+    tvqSession session(exampleFile());
 
     const quint16 header[] = {1, 7, 10, 2, 2, 0};
     for (quint8 n = 0; n < 6; ++n)
@@ -20,26 +18,17 @@ TEST_F(FileFormat, ReadsTheExampleFileFieldByField)
                                 0, 1, 2, 128, 0, 0, 1, 255, 0, 128};
     const char *texts[20] = {"10.00", "10.00", "200.00", "210.00", "0%", "0%", "100%", "50%", "100%", "50%",
                              "Sine", "Square", "Triangle", "50%", "0%", "0%", "1. RGB - LR", "100%", "0%", "50%"};
-    ASSERT_EQ(session.Segments().size(), 1u);
-    const tvqSegment &segment = session.Segments()[0];
+    ASSERT_EQ(session.segmentCount(), 1);
+    const tvqSegment segment = session.segment(0);
     for (quint8 f = 0; f < 20; ++f) {
         EXPECT_EQ(segment.Value(f), values[f]) << "field " << int(f);
         EXPECT_EQ(segment.ValAsString(f), QLatin1StringView(texts[f])) << "field " << int(f);
     }
 }
 
-TEST_F(FileFormat, SavesALoadedFileByteForByte)
+TEST_F(FileFormat, ALoadedFileIsHeldByteForByte)
 {
-    load(exampleFile());
-    const QString target = dir.filePath(QStringLiteral("copy.tvq"));
-    window.savePaths.enqueue(target);
-
-    ASSERT_TRUE(window.Save());
-
-    QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), exampleFile());
-    EXPECT_EQ(current().Raw(), exampleFile());
+    EXPECT_EQ(load(exampleFile()).Raw(), exampleFile());
 }
 
 struct LayoutCase
@@ -54,11 +43,11 @@ class RecordLayout : public SessionFixture, public ::testing::WithParamInterface
 TEST_P(RecordLayout, EachFieldOccupiesItsRecordBytes)
 {
     const LayoutCase &c = GetParam();
-    tvqSession &session = load(blankSession(2, c.version));
+    tvqSession session(SessionImage(2, c.version));
     const QByteArray before = session.Raw();
     const quint32 value = c.field < 4 ? 0xABCD : c.field >= 10 && c.field <= 12 ? 5 : c.field == 16 ? 16 : 0xAB;
 
-    session.Segments()[1].setValue(c.field, value);
+    session.segment(1).setValue(c.field, value);
 
     // Segment 1, so the record's start offset counts as well.
     const int recordStart = 12 + (c.version == 2 ? 24 : 14);
@@ -70,7 +59,7 @@ TEST_P(RecordLayout, EachFieldOccupiesItsRecordBytes)
         expected[recordStart + c.recordByte] = char(value);
     }
     EXPECT_EQ(session.Raw().toHex(' '), expected.toHex(' '));
-    EXPECT_EQ(session.Segments()[1].Value(c.field), value);
+    EXPECT_EQ(session.segment(1).Value(c.field), value);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVersions, RecordLayout, ::testing::Values(
@@ -86,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(BothVersions, RecordLayout, ::testing::Values(
 
 TEST_F(FileFormat, WritingOneByteFieldKeepsItsNeighbourInTheWord)
 {
-    tvqSession &session = load(blankSession(1, 2));
-    tvqSegment &segment = session.Segments()[0];
+    tvqSession session(SessionImage(1, 2));
+    tvqSegment segment = session.segment(0);
 
     segment.setValue(5, 0x34);
     segment.setValue(4, 0x12);
@@ -101,7 +90,7 @@ TEST_F(FileFormat, WritingOneByteFieldKeepsItsNeighbourInTheWord)
 
 TEST_F(FileFormat, NoAccessLeavesTheImage)
 {
-    tvqSession &session = load(blankSession(1, 2));
+    tvqSession session(SessionImage(1, 2));
     const QByteArray before = session.Raw();
 
     EXPECT_EQ(session.Header().Value(255), 0);
@@ -113,32 +102,30 @@ TEST_F(FileFormat, NoAccessLeavesTheImage)
 
 TEST(SessionOverBytes, AWordOneOfZeroPutsEveryRecordOutsideTheImage)
 {
-    const QByteArray image = words({2, 0, 0, 2, 0, 0}) + QByteArray(48, '\x7f');
-    const auto session = std::make_shared<tvqSession>(image);
+    const QByteArray image = SessionImage::words({2, 0, 0, 2, 0, 0}) + QByteArray(48, '\x7f');
+    const auto session = std::make_unique<tvqSession>(image);
 
     EXPECT_EQ(session->SegsStart(), std::numeric_limits<quint64>::max());
-    EXPECT_EQ(session->Segments()[1].Value(3), 0);
-    session->Segments()[1].setValue(3, 5);
+    EXPECT_EQ(session->segment(1).Value(3), 0);
+    session->segment(1).setValue(3, 5);
     EXPECT_EQ(session->Raw(), image);
 }
 
 TEST_F(FileFormat, TrailingBytesStayUntilTheFirstRebuild)
 {
     const QByteArray withTrailer = exampleFile() + QByteArray("tail");
-    tvqSession &loaded = load(withTrailer);
-    EXPECT_EQ(loaded.Raw(), withTrailer);
+    EXPECT_EQ(load(withTrailer).Raw(), withTrailer);
 
-    window.colorControlMode = 2;
-    tvqSession::Update(grid);
+    document.rebuild();
 
     EXPECT_EQ(current().Raw().size(), (6 + 12) * 2);
 }
 
 TEST_F(FileFormat, AWordThreeOfZeroReadsAsVersionOne)
 {
-    QByteArray image = blankSession(1, 1);
+    QByteArray image = SessionImage(1, 1);
     image[6] = 0;
-    tvqSession &session = load(image);
+    tvqSession session(image);
 
     EXPECT_EQ(session.SegLength(), 7);
     EXPECT_EQ(session.FieldsPerSeg(), 10);
@@ -156,7 +143,7 @@ class RecordSize : public SessionFixture, public ::testing::WithParamInterface<V
 TEST_P(RecordSize, FollowsTheVersionWord)
 {
     const VersionCase &c = GetParam();
-    tvqSession &session = load(words({0, 7, 0, c.version, 0, 0}));
+    tvqSession session(SessionImage::words({0, 7, 0, c.version, 0, 0}));
     EXPECT_EQ(session.SegLength(), c.segLength);
     EXPECT_EQ(session.FieldsPerSeg(), c.fieldsPerSeg);
 }
@@ -167,19 +154,18 @@ INSTANTIATE_TEST_SUITE_P(Versions, RecordSize, ::testing::Values(
 
 TEST_F(FileFormat, HeaderWordsPastFivePassThroughARebuild)
 {
-    const QByteArray image = words({1, 9, 0, 2, 0, 0, 0xBEEF, 0x1234}) + exampleFile().mid(12);
+    const QByteArray image = SessionImage::words({1, 9, 0, 2, 0, 0, 0xBEEF, 0x1234}) + exampleFile().mid(12);
     load(image);
-    grid.setCell(0, 2, u"3.00");
 
-    tvqSession::Update(grid);
+    edit(0, 1, QStringLiteral("3.00"));
 
-    EXPECT_EQ(current().Raw().left(16), words({1, 9, 0, 2, 0, 0, 0xBEEF, 0x1234}));
-    EXPECT_EQ(current().Segments()[0].Value(1), 300);
+    EXPECT_EQ(current().Raw().left(16), SessionImage::words({1, 9, 0, 2, 0, 0, 0xBEEF, 0x1234}));
+    EXPECT_EQ(current().segment(0).Value(1), 300);
 }
 
 TEST_F(FileFormat, SegsStartIsWordOneMinusOne)
 {
-    EXPECT_EQ(load(words({0, 9, 0, 2, 0, 0, 0, 0})).SegsStart(), 8u);
+    EXPECT_EQ(tvqSession(SessionImage::words({0, 9, 0, 2, 0, 0, 0, 0})).SegsStart(), 8u);
 }
 
 } // namespace

@@ -14,7 +14,8 @@ class HeaderText : public SessionFixture, public ::testing::WithParamInterface<H
 TEST_P(HeaderText, ShowsNumbersAndNames)
 {
     const HeaderTextCase &c = GetParam();
-    tvqHeader &header = load(words({0, 7, 0, 2, 0, 0, 0, 0})).Header();
+    tvqSession session(SessionImage::words({0, 7, 0, 2, 0, 0, 0, 0}));
+    tvqHeader header = session.Header();
     header.setValue(c.word, c.value);
     EXPECT_EQ(header.ValAsString(c.word), QLatin1StringView(c.text));
 }
@@ -40,7 +41,8 @@ class HeaderInput : public SessionFixture, public ::testing::WithParamInterface<
 TEST_P(HeaderInput, StoresOnlyValuesBelowAHundred)
 {
     const HeaderInputCase &c = GetParam();
-    tvqHeader &header = load(words({0, 7, 0, 2, 0, 0, 0, 0})).Header();
+    tvqSession session(SessionImage::words({0, 7, 0, 2, 0, 0, 0, 0}));
+    tvqHeader header = session.Header();
     const quint16 before = 9;
     header.setValue(c.word, before);
 

@@ -1,43 +1,46 @@
 #include "tests/session/sessionfixture.h"
 
-#include "session/globals.h"
 #include "tests/fakes/logcapture.h"
 
 #include <QDir>
+#include <QSignalSpy>
 
 namespace {
 
 using Load = SessionFixture;
 
-TEST_F(Load, MakesTheFileTheCurrentSessionAndShowsIt)
+TEST_F(Load, MakesTheFileTheSessionUnmodified)
 {
+    load(SessionImage(2), QStringLiteral("first.tvq"));
+    edit(1, 1, QStringLiteral("3.00"));
+    ASSERT_TRUE(document.isModified());
     LogCapture log;
-    window.contentsChanged = true;
-    const QString path = writeFile(QStringLiteral("Morning.tvq"), exampleFile());
+    QSignalSpy resets(&document, &SessionDocument::reset);
+    QSignalSpy loads(&document, &SessionDocument::loaded);
+    const QString path = writeFileIn(dir.path(), QStringLiteral("Morning.tvq"), exampleFile());
 
-    ASSERT_TRUE(tvqSession::Load(path));
+    EXPECT_EQ(document.load(path), std::nullopt);
 
-    EXPECT_EQ(current().FilePath(), path);
+    EXPECT_TRUE(document.isOpen());
+    EXPECT_EQ(document.filePath(), path);
     EXPECT_EQ(current().Raw(), exampleFile());
-    EXPECT_EQ(grid.cancelledEdits, 1);
-    EXPECT_EQ(grid.fills, 1);
-    ASSERT_EQ(grid.rowCount(), 1);
-    EXPECT_EQ(grid.text(0, 4), QStringLiteral("210.00"));
-    EXPECT_EQ(window.initializations, 1);
-    EXPECT_FALSE(window.contentsChanged);
+    EXPECT_EQ(document.rowCount(), 1);
+    EXPECT_EQ(document.text(0, 3), QStringLiteral("210.00"));
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(loads.count(), 1);
     EXPECT_EQ(log.lines(), QStringList{QStringLiteral("File 'Morning.tvq' successfully loaded.")});
 }
 
-TEST_F(Load, KeepsTheUndoStackOfThePreviousFile)
+TEST_F(Load, KeepsTheUndoStepsOfThePreviousFile)
 {
     load(exampleFile(), QStringLiteral("first.tvq"));
-    window.colorControlMode = 3;
-    tvqSession::Update(grid);
-    ASSERT_EQ(tvqSession::UndoBuffer.size(), 1u);
+    document.setColorControlMode(3);
+    ASSERT_EQ(document.undoCount(), 1);
 
-    load(blankSession(3, 1), QStringLiteral("second.tvq"));
+    load(SessionImage(3, 1), QStringLiteral("second.tvq"));
 
-    EXPECT_EQ(tvqSession::UndoBuffer.size(), 1u);
+    EXPECT_EQ(document.undoCount(), 1);
 }
 
 struct RefusalCase
@@ -47,47 +50,54 @@ struct RefusalCase
     const char *reason;
 };
 
+void PrintTo(const RefusalCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class LoadRefuses : public SessionFixture, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(LoadRefuses, AFileThatCannotBeASession)
+TEST_P(LoadRefuses, AFileThatCannotBeASessionAndKeepsTheSession)
 {
     const RefusalCase &c = GetParam();
     load(exampleFile(), QStringLiteral("good.tvq"));
-    const std::shared_ptr<tvqSession> previous = Globals::CurSession;
-    window.contentsChanged = true;
+    edit(0, 1, QStringLiteral("5.00"));
+    const QByteArray image = current().Raw();
     LogCapture log;
+    QSignalSpy resets(&document, &SessionDocument::reset);
 
     const QString name = QString::fromLatin1(c.name);
-    const QString path = c.bytes.isEmpty() ? dir.filePath(name) : writeFile(name, c.bytes);
-    EXPECT_FALSE(tvqSession::Load(path));
+    const QString path = c.bytes.isEmpty() ? dir.filePath(name) : writeFileIn(dir.path(), name, c.bytes);
+    EXPECT_EQ(document.load(path), QString::fromLatin1(c.reason));
 
-    EXPECT_EQ(Globals::CurSession, previous);
-    EXPECT_EQ(window.messages,
-              QStringList{QStringLiteral("The file '%1' cannot be opened: %2.").arg(name, QLatin1StringView(c.reason))});
-    EXPECT_EQ(window.initializations, 1);
-    EXPECT_TRUE(window.contentsChanged);
+    EXPECT_EQ(current().Raw(), image);
+    EXPECT_EQ(document.filePath(), dir.filePath(QStringLiteral("good.tvq")));
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(resets.count(), 0);
     EXPECT_TRUE(log.lines().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadRefuses, ::testing::Values(
     RefusalCase{"missing.tvq", {}, "it could not be read"},
     RefusalCase{"short.tvq", QByteArray(11, '\1'), "it is too short to be a session file"},
-    RefusalCase{"overlap.tvq", words({0, 6, 0, 2, 0, 0}), "its header does not describe a session file"},
-    RefusalCase{"wrapped.tvq", words({0, 0, 0, 2, 0, 0}), "its header does not describe a session file"}));
+    RefusalCase{"overlap.tvq", SessionImage::words({0, 6, 0, 2, 0, 0}), "its header does not describe a session file"},
+    RefusalCase{"wrapped.tvq", SessionImage::words({0, 0, 0, 2, 0, 0}), "its header does not describe a session file"}),
+    [](const ::testing::TestParamInfo<RefusalCase> &info) {
+        std::string name = info.param.name;
+        return name.substr(0, name.find('.'));
+    });
 
 TEST_F(Load, RefusesAFolder)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.tvq")));
-    EXPECT_FALSE(tvqSession::Load(dir.filePath(QStringLiteral("folder.tvq"))));
-    EXPECT_EQ(Globals::CurSession, nullptr);
-    EXPECT_EQ(window.messages.size(), 1);
+    EXPECT_NE(document.load(dir.filePath(QStringLiteral("folder.tvq"))), std::nullopt);
+    EXPECT_FALSE(document.isOpen());
 }
 
 TEST_F(Load, AcceptsAHeaderWithoutSegments)
 {
-    tvqSession &session = load(words({0, 7, 0, 2, 0, 0}));
-    EXPECT_TRUE(session.Segments().empty());
-    EXPECT_EQ(grid.rowCount(), 0);
+    load(SessionImage::words({0, 7, 0, 2, 0, 0}));
+    EXPECT_EQ(document.rowCount(), 0);
 }
 
 } // namespace

@@ -21,7 +21,8 @@ class TextToValue : public SessionFixture, public ::testing::WithParamInterface<
 TEST_P(TextToValue, StoresWhatTheTextMeans)
 {
     const TextCase &c = GetParam();
-    tvqSegment &segment = load(blankSession(1, 2)).Segments()[0];
+    tvqSession session(SessionImage(1, 2));
+    tvqSegment segment = session.segment(0);
     const quint16 before = c.field < 4 ? 1234 : c.field >= 10 && c.field <= 12 ? 4 : c.field == 16 ? 7 : 77;
     segment.setValue(c.field, before);
 
@@ -67,7 +68,8 @@ class ValueToText : public SessionFixture, public ::testing::WithParamInterface<
 TEST_P(ValueToText, ShowsTheValueInItsPattern)
 {
     const ValueCase &c = GetParam();
-    tvqSegment &segment = load(blankSession(1, 2)).Segments()[0];
+    tvqSession session(SessionImage(1, 2));
+    tvqSegment segment = session.segment(0);
     segment.setValue(c.field, c.value);
     EXPECT_EQ(segment.ValAsString(c.field), QLatin1StringView(c.text));
     EXPECT_EQ(segment.text(c.field).view(), QLatin1StringView(c.text));
@@ -88,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, ValueToText, ::testing::Values(
 
 TEST_F(SessionFixture, OnlyTheHundredAndOnePercentBytesSurviveARoundTrip)
 {
-    tvqSegment &segment = load(blankSession(1, 2)).Segments()[0];
+    tvqSession session(SessionImage(1, 2));
+    tvqSegment segment = session.segment(0);
     QSet<quint16> survivors;
     for (quint16 byte = 0; byte <= 255; ++byte) {
         segment.setValue(9, byte);
@@ -106,7 +109,8 @@ TEST_F(SessionFixture, OnlyTheHundredAndOnePercentBytesSurviveARoundTrip)
 
 TEST_F(SessionFixture, EveryTimeTextReadsBackToItsValue)
 {
-    tvqSegment &segment = load(blankSession(1, 2)).Segments()[0];
+    tvqSession session(SessionImage(1, 2));
+    tvqSegment segment = session.segment(0);
     for (quint32 hundredths = 0; hundredths <= 65535; hundredths += 7) {
         segment.setValue(0, hundredths);
         segment.setValAsString(1, segment.text(0).view());
@@ -118,7 +122,8 @@ TEST_F(SessionFixture, TextsUseAPointWhateverTheLocale)
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    tvqSegment &segment = load(blankSession(1, 2)).Segments()[0];
+    tvqSession session(SessionImage(1, 2));
+    tvqSegment segment = session.segment(0);
     segment.setValAsString(0, u"12.50");
     EXPECT_EQ(segment.Value(0), 1250);
     EXPECT_EQ(segment.ValAsString(0), QStringLiteral("12.50"));
@@ -136,9 +141,9 @@ class OutOfRangeValue : public SessionFixture, public ::testing::WithParamInterf
 TEST_P(OutOfRangeValue, IsIgnored)
 {
     const RangeCase &c = GetParam();
-    tvqSession &session = load(blankSession(2, 2));
+    tvqSession session(SessionImage(2, 2));
     const QByteArray before = session.Raw();
-    session.Segments()[0].setValue(c.field, c.value);
+    session.segment(0).setValue(c.field, c.value);
     EXPECT_EQ(session.Raw(), before);
 }
 
@@ -148,11 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, OutOfRangeValue, ::testing::Values(
 
 TEST_F(SessionFixture, AnIndexPastItsNameTableShowsEmptyAndIsKept)
 {
-    tvqSession &session = load(blankSession(1, 2));
-    QByteArray image = session.Raw();
-    image[12 + 15] = 9;  // field 10, a waveform
-    image[12 + 21] = 40; // field 16, a colour set
-    tvqSegment &segment = load(image).Segments()[0];
+    tvqSession session(SessionImage(1, 2).field(0, 10, 9).field(0, 16, 40));
+    tvqSegment segment = session.segment(0);
 
     EXPECT_EQ(segment.ValAsString(10), QString());
     EXPECT_EQ(segment.ValAsString(16), QString());
@@ -167,8 +169,8 @@ TEST_F(SessionFixture, AnIndexPastItsNameTableShowsEmptyAndIsKept)
 
 TEST_F(SessionFixture, AVersionOneSegmentHasNoFieldsPastNine)
 {
-    tvqSession &session = load(blankSession(2, 1));
-    tvqSegment &segment = session.Segments()[0];
+    tvqSession session(SessionImage(2, 1));
+    tvqSegment segment = session.segment(0);
     const QByteArray before = session.Raw();
 
     for (quint8 f = 10; f < 20; ++f) {
