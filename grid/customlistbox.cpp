@@ -215,7 +215,7 @@ void CustomListBox::setListIndex(int row)
 
 int CustomListBox::SelCount() const
 {
-    return int(selectionModel()->selectedRows().size());
+    return int(selectedRowNumbers().size());
 }
 
 bool CustomListBox::Selected(int row) const
@@ -233,10 +233,15 @@ void CustomListBox::setSelected(int row, bool selected)
 
 QList<int> CustomListBox::selectedRowNumbers() const
 {
+    // Rows are selected whole, so the ranges tell the rows; asking the
+    // selection row by row costs rows times ranges.
     QList<int> rows;
-    for (const QModelIndex &index : selectionModel()->selectedRows())
-        rows.append(index.row());
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(row);
+    }
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 

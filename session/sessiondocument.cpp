@@ -415,13 +415,17 @@ std::optional<QList<int>> SessionDocument::rescaleTimes(quint16 length)
         return std::nullopt;
     const Fixed4 factor = Fixed4::ratio(length, current);
     QList<int> overLimit;
+    beginEdit();
     for (int row = 0; row < m_rows; ++row) {
-        const qint64 hundredths = (Fixed4::fromInt(valueAt(row, time)) * factor).rounded();
+        tvqSegment segment = m_session.segment(row);
+        const qint64 hundredths = (Fixed4::fromInt(segment.Value(quint8(time))) * factor).rounded();
         if (hundredths > std::numeric_limits<quint16>::max()) {
             overLimit << row;
             continue;
         }
-        m_typed.set(row, time, Format::number(Fixed4::fromUnits(hundredths * 100), Patterns::Hundredths));
+        // Its text "0.00" would read back as the same hundredths.
+        m_typed.erase(row, time);
+        segment.setValue(quint8(time), quint32(hundredths));
     }
     rebuild();
     return overLimit;
@@ -481,11 +485,24 @@ void SessionDocument::rebuild(const HeaderChoice &choice)
     if (m_rows > 0 && fields.contains(time)) // the first segment's time is always 0
         m_typed.set(0, time, Format::number(Fixed4(), Patterns::Hundredths));
     const quint64 oldRecords = old.SegLength() > 0 ? old.wholeRecords() : 0;
+    // A record laid out as before whose row holds no typed text keeps its
+    // bytes but for its percentages, which take the form their texts give.
+    QList<int> percentBytes;
+    for (int field : fields) {
+        if (SegmentFields::isPercent(field))
+            percentBytes << byteInRecord(field);
+    }
+    const std::array<quint8, 256> &percents = canonicalPercents();
     char *records = next.data() + start;
     for (int row = 0; row < m_rows; ++row) {
         char *record = records + newRecord * row;
-        const char *oldRecordBytes = quint64(row) < oldRecords ? oldImage.constData() + start + oldRecord * row : nullptr;
         const bool typedRow = m_typed.rowHasTexts(row);
+        if (newRecord == oldRecord && !typedRow && quint64(row) < oldRecords) {
+            for (int at : percentBytes)
+                record[at] = char(percents[quint8(record[at])]);
+            continue;
+        }
+        const char *oldRecordBytes = quint64(row) < oldRecords ? oldImage.constData() + start + oldRecord * row : nullptr;
         for (int field : fields) {
             std::optional<quint16> value;
             if (const QString *typed = typedRow ? m_typed.find(row, field) : nullptr)

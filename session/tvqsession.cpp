@@ -22,8 +22,16 @@ tvqSession::tvqSession(QByteArray image)
 quint32 tvqSession::CalcSessTime() const
 {
     quint32 hundredths = 0;
-    for (int n = 0; n < segmentCount(); ++n)
-        hundredths += segment(n).Value(0);
+    if (!laysOutRecords()) {
+        for (int n = 0; n < segmentCount(); ++n)
+            hundredths += segment(n).Value(0);
+        return hundredths / 100;
+    }
+    // Field 0 leads every record.
+    const quint64 recordBytes = 2 * quint64(SegLength());
+    quint64 offset = 2 * SegsStart();
+    for (int n = 0; n < segmentCount(); ++n, offset += recordBytes)
+        hundredths += readWord(offset).value_or(0);
     return hundredths / 100;
 }
 

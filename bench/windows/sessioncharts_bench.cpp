@@ -62,7 +62,7 @@ void paintChart(benchmark::State &state, Chart which, const BeatOf &beatOf)
     Figure sessionChart;
     segmentChart.resize(ChartSize);
     sessionChart.resize(ChartSize);
-    SessionCharts(segmentChart, sessionChart).plot(sessionOf(int(state.range(0)), beatOf).get());
+    SessionCharts(segmentChart, sessionChart).plot(*sessionOf(int(state.range(0)), beatOf));
     Figure &figure = which == Chart::Segment ? segmentChart : sessionChart;
 
     QImage screen(ChartSize, QImage::Format_ARGB32_Premultiplied);
