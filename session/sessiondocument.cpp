@@ -243,6 +243,8 @@ void SessionDocument::repair()
 
 void SessionDocument::rearrange(const QList<int> &sources)
 {
+    if (!m_imageBeforeRowChanges)
+        m_imageBeforeRowChanges = m_session.Raw();
     m_session.rearrangeRecords(sources);
     m_typed.rearrange(sources);
     m_shelved.rearrange(sources);
@@ -440,6 +442,8 @@ void SessionDocument::rebuild()
 // by table lookup, the typed texts read as they stand.
 void SessionDocument::rebuild(const HeaderChoice &choice)
 {
+    const QByteArray beforeEdit = m_imageBeforeRowChanges.value_or(m_session.Raw());
+    m_imageBeforeRowChanges.reset();
     if (!m_open || !m_session.laysOutRecords())
         return;
     const tvqSession &old = m_session;
@@ -507,9 +511,9 @@ void SessionDocument::rebuild(const HeaderChoice &choice)
         return field < newFields && text == tvqSegment::textOf(field, fresh.segment(row).Value(quint8(field))).view();
     });
 
-    const bool changed = fresh.Raw() != oldImage;
+    const bool changed = fresh.Raw() != beforeEdit;
     if (changed) {
-        m_undo.push(oldImage, m_filePath, fresh.Raw());
+        m_undo.push(beforeEdit, m_filePath, fresh.Raw());
         m_newestSnapshot.reset();
     }
     m_session = std::move(fresh);
