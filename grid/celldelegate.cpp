@@ -53,7 +53,10 @@ QWidget *CellDelegate::createEditor(QWidget *, const QStyleOptionViewItem &, con
 
 void CellDelegate::setEditorData(QWidget *, const QModelIndex &) const
 {
-    m_grid->CC->Activate();
+    // The view asks again whenever cells change under an open edit; what
+    // was typed stays until the edit ends.
+    if (m_grid->CC->isHidden())
+        m_grid->CC->Activate();
 }
 
 void CellDelegate::setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const
@@ -61,9 +64,9 @@ void CellDelegate::setModelData(QWidget *, QAbstractItemModel *, const QModelInd
     // A commit is the editor's own, into every selected cell at once.
 }
 
-void CellDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const
+void CellDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    editor->setGeometry(m_grid->CC->placeOver(option.rect));
+    editor->setGeometry(m_grid->CC->placeOver(option.rect, index.column()));
 }
 
 void CellDelegate::destroyEditor(QWidget *editor, const QModelIndex &) const

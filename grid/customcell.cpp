@@ -130,12 +130,16 @@ void CustomCell::Activate()
     Show();
 }
 
-QRect CustomCell::placeOver(const QRect &cell) const
+QRect CustomCell::placeOver(const QRect &cell, int column) const
 {
-    const int extra = CellType == ColumnSetting::NameEditor ? DropDownExtraWidth : SpinExtraWidth;
+    // The column's editor, not the last one's: the view places the editor
+    // before it activates it.
+    const bool names = Table->ColumnSettings()[column].Type == ColumnSetting::NameEditor;
+    const int extra = names ? DropDownExtraWidth : SpinExtraWidth;
     // 2 pixels above and below the row, as laid out.
     const int margin = (DesignSize.height() - CustomListBox::DefaultRowHeight) / 2;
-    return {cell.left(), cell.top() - margin, cell.width() + extra, cell.height() + 2 * margin};
+    // The whole column and row: the view's cell leaves out the grid line.
+    return {cell.left(), cell.top() - margin, Table->WidthActual(column) + extra, Table->rowPitch() + 2 * margin};
 }
 
 void CustomCell::Show()

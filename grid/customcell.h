@@ -36,9 +36,9 @@ public:
     QWidget *SpinUpDownArrows() const { return m_spinUpDownArrows; }
     QComboBox *DropDown() const { return m_dropDown; }
 
-    // Where the editor lies over a cell: a little wider than it, and 2 pixels
-    // above and below.
-    QRect placeOver(const QRect &cell) const;
+    // Where the editor lies over a cell of column: wider than the column by
+    // its arrows or its drop-down button, and 2 pixels above and below the row.
+    QRect placeOver(const QRect &cell, int column) const;
 
 protected:
     bool event(QEvent *event) override;

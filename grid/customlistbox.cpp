@@ -453,8 +453,20 @@ void CustomListBox::StartEditingCell(int row, int column)
         return;
     m_editedCell = cell;
     scrollTo(cell);
+    revealEditorSideways(column);
     // The view makes, places and scrolls the editor; opening it activates it.
     openPersistentEditor(cell);
+}
+
+void CustomListBox::revealEditorSideways(int column)
+{
+    const auto columnUnder = [this](int x) { return x >= 0 && x < viewport()->width() ? columnAt(x) : -1; };
+    const int width = WidthActual(column);
+    const int nearLeft = columnViewportPosition(column) - 10;
+    if (columnUnder(nearLeft) < 0)
+        setScrollPositionX(ScrollPositionX() - width);
+    if (columnUnder(nearLeft + 2 * width) < 0)
+        setScrollPositionX(ScrollPositionX() + width);
 }
 
 void CustomListBox::closeEditedCell()

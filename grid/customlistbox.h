@@ -149,6 +149,9 @@ private:
     bool Event_CellClick(int row, int column, Qt::KeyboardModifiers modifiers);
     // Index of the row a drop at y lands before.
     int dropRowAt(int y) const;
+    // Scrolls sideways by the column's width while the editor over it, wider
+    // than the column, would not show whole with some of its neighbours.
+    void revealEditorSideways(int column);
 
     void repaintCell(int row, int column);
 

@@ -163,6 +163,9 @@ private:
     // Counts the images the document held, so a repair asked for one never
     // runs on another.
     int m_imageGeneration = 0;
+    // The image before the current edit moved, added or removed rows: the
+    // edit's undo step leads back to it, not to the rearranged image.
+    std::optional<QByteArray> m_imageBeforeRowChanges;
 
     // The newest undo step as a session, made when first asked for.
     mutable std::optional<tvqSession> m_newestSnapshot;

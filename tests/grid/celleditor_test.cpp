@@ -44,8 +44,8 @@ TEST_P(EditorKeys, CommitAndMoveTheEditor)
     if (c.typed)
         QTest::keyClicks(field, QString::fromLatin1(c.typed));
     QTest::keyClick(field, c.key, c.modifiers);
-    EXPECT_EQ(grid.CurrentRow, c.newRow);
-    EXPECT_EQ(grid.CurrentColumn, c.newColumn);
+    EXPECT_EQ(grid.CurrentRow(), c.newRow);
+    EXPECT_EQ(grid.CurrentColumn(), c.newColumn);
     EXPECT_TRUE(grid.CC->isVisible());
     EXPECT_EQ(grid.Cell(c.row, c.column), QString::fromLatin1(c.startCellText));
     EXPECT_EQ(undoCount(), c.undoCount);
@@ -73,11 +73,17 @@ INSTANTIATE_TEST_SUITE_P(Table, EditorKeys, ::testing::Values(
 
 struct StepCase
 {
+    const char *name;
     int column;
     const char *text;
     Qt::Key key;
     const char *expected;
 };
+
+void PrintTo(const StepCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class EditorArrows : public GridFixture, public ::testing::WithParamInterface<StepCase> {};
 
@@ -94,13 +100,14 @@ TEST_P(EditorArrows, StepByOneWithinTheLimits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EditorArrows, ::testing::Values(
-    StepCase{5, "99%", Qt::Key_Up, "100%"},
-    StepCase{5, "100%", Qt::Key_Up, "100%"},
-    StepCase{5, "0%", Qt::Key_Down, "0%"},
-    StepCase{3, "0.00", Qt::Key_Down, "0.00"},
-    StepCase{3, "2.50", Qt::Key_Up, "3.50"},
-    StepCase{3, "655.00", Qt::Key_Up, "656.00"},
-    StepCase{3, "0.50", Qt::Key_Down, "-0.50"}));
+    StepCase{"PercentUpTo100", 5, "99%", Qt::Key_Up, "100%"},
+    StepCase{"PercentStaysAt100", 5, "100%", Qt::Key_Up, "100%"},
+    StepCase{"PercentStaysAt0", 5, "0%", Qt::Key_Down, "0%"},
+    StepCase{"HundredthsStayAt0", 3, "0.00", Qt::Key_Down, "0.00"},
+    StepCase{"HundredthsUpByOne", 3, "2.50", Qt::Key_Up, "3.50"},
+    StepCase{"HundredthsStepPastTheMaximum", 3, "655.00", Qt::Key_Up, "656.00"},
+    StepCase{"HundredthsStepBelowZero", 3, "0.50", Qt::Key_Down, "-0.50"}),
+    [](const ::testing::TestParamInfo<StepCase> &info) { return std::string(info.param.name); });
 
 using CellEditor = GridFixture;
 
@@ -115,8 +122,11 @@ TEST_F(CellEditor, SpinFieldOpensOverTheCellWithTheWholeTextSelected)
     EXPECT_TRUE(editor->SpinUpDownArrows()->isVisible());
     EXPECT_FALSE(editor->DropDown()->isVisible());
     EXPECT_EQ(editor->width(), grid.WidthActual(3) + 13);
-    EXPECT_EQ(editor->x(), grid.GetColumnLeft());
-    EXPECT_EQ(editor->y(), grid.GetRowTop());
+    // Over the cell, from 2 pixels above its row to 2 below.
+    EXPECT_EQ(editor->parentWidget(), grid.viewport());
+    EXPECT_EQ(editor->x(), grid.columnViewportPosition(3));
+    EXPECT_EQ(editor->y(), grid.rowViewportPosition(1) - 2);
+    EXPECT_EQ(editor->height(), grid.rowHeight(1) + 4);
 
     grid.StartEditingCell(1, 5);
     EXPECT_TRUE(editor->SpinTextField()->alignment() & Qt::AlignHCenter);
@@ -160,8 +170,8 @@ TEST_F(CellEditor, DropDownStepsWithTheArrowsAndCommitsTheName)
     EXPECT_EQ(grid.CC->DropDown()->currentText(), QStringLiteral("Sine"));
     QTest::keyClick(grid.CC, Qt::Key_Tab);
     EXPECT_EQ(grid.Cell(1, 11), QStringLiteral("Sine"));
-    EXPECT_EQ(current().Segments()[1].Value(10), 0);
-    EXPECT_EQ(grid.CurrentColumn, 12);
+    EXPECT_EQ(current().segment(1).Value(10), 0);
+    EXPECT_EQ(grid.CurrentColumn(), 12);
 }
 
 TEST_F(CellEditor, ArrowButtonsStepLikeTheKeysAndLeaveTheFocus)
@@ -190,10 +200,10 @@ TEST_F(CellEditor, CommitWritesTheEditedAndTheExtraCellsAndRebuildsOnce)
     EXPECT_EQ(columnTexts(5), (QStringList{"50%", "20%", "50%", "20%", "20%", "50%"}));
     EXPECT_EQ(undoCount(), 1);
     for (int row : {1, 3, 4})
-        EXPECT_EQ(current().Segments()[std::size_t(row)].Value(4), 51);
+        EXPECT_EQ(current().segment(row).Value(4), 51);
     EXPECT_TRUE(grid.SelectedCells.isEmpty());
-    EXPECT_EQ(grid.CurrentRow, -1);
-    EXPECT_EQ(grid.CurrentColumn, -1);
+    EXPECT_EQ(grid.CurrentRow(), -1);
+    EXPECT_EQ(grid.CurrentColumn(), -1);
     EXPECT_FALSE(grid.CC->isVisible());
     EXPECT_TRUE(grid.ShowDiffs);
 }
@@ -201,12 +211,14 @@ TEST_F(CellEditor, CommitWritesTheEditedAndTheExtraCellsAndRebuildsOnce)
 TEST_F(CellEditor, UnchangedCommitWritesNothingNotEvenTheExtraCells)
 {
     load(6);
-    grid.setCell(3, 5, QStringLiteral("60%"));
+    document.setTexts({{3, 4, QStringLiteral("60%")}});
+    const QByteArray before = current().Raw();
     click(1, 5);
     click(3, 5, Qt::ControlModifier);
     grid.CC->Deactivate();
     EXPECT_EQ(grid.Cell(3, 5), QStringLiteral("60%"));
-    EXPECT_EQ(undoCount(), 0);
+    EXPECT_EQ(current().Raw(), before);
+    EXPECT_EQ(undoCount(), 1);
     EXPECT_TRUE(grid.SelectedCells.isEmpty());
     EXPECT_FALSE(grid.CC->isVisible());
 }
@@ -220,7 +232,7 @@ TEST_F(CellEditor, EscDropsTheExtraSelectionAndTheMarks)
     QTest::keyClick(grid.CC->SpinTextField(), Qt::Key_Escape);
     EXPECT_TRUE(grid.SelectedCells.isEmpty());
     EXPECT_FALSE(grid.ShowDiffs);
-    EXPECT_EQ(grid.CurrentRow, 1);
+    EXPECT_EQ(grid.CurrentRow(), 1);
 }
 
 TEST_F(CellEditor, AnEmptyFieldCommitsZero)
@@ -230,7 +242,7 @@ TEST_F(CellEditor, AnEmptyFieldCommitsZero)
     QTest::keyClick(grid.CC->SpinTextField(), Qt::Key_Backspace);
     QTest::keyClick(grid.CC->SpinTextField(), Qt::Key_Return);
     EXPECT_EQ(grid.Cell(1, 5), QStringLiteral("0%"));
-    EXPECT_EQ(current().Segments()[1].Value(4), 0);
+    EXPECT_EQ(current().segment(1).Value(4), 0);
 }
 
 TEST_F(CellEditor, TakesTheGridsTextSizeOnEveryActivation)
@@ -250,10 +262,92 @@ TEST_F(CellEditor, CancelClosesWithoutWriting)
     QTest::keyClicks(grid.CC->SpinTextField(), QStringLiteral("9"));
     grid.cancelCellEdit();
     EXPECT_EQ(grid.Cell(1, 3), QStringLiteral("2.00"));
-    EXPECT_EQ(grid.CurrentRow, -1);
+    EXPECT_EQ(grid.CurrentRow(), -1);
     EXPECT_FALSE(grid.CC->isVisible());
     grid.CC->Deactivate(); // nothing open: nothing happens
     EXPECT_EQ(undoCount(), 0);
+}
+
+enum class DocumentChange { Load, Undo, Version, ColourMode, RemovalOfTheEditedRow };
+
+struct ClosingCase
+{
+    const char *name;
+    DocumentChange change;
+    int undoCount; // after the change
+};
+
+void PrintTo(const ClosingCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class EditorClosedByTheDocument : public GridFixture, public ::testing::WithParamInterface<ClosingCase> {};
+
+// New content, a new format or the loss of the edited row ends the edit
+// without writing what was typed, here or into the extra cells.
+TEST_P(EditorClosedByTheDocument, WritesNothing)
+{
+    const ClosingCase &c = GetParam();
+    load(6);
+    document.setTexts({{5, 4, QStringLiteral("30%")}}); // something to undo
+    click(1, 3);
+    click(3, 3, Qt::ControlModifier);
+    QTest::keyClicks(grid.CC->SpinTextField(), QStringLiteral("9"));
+    switch (c.change) {
+    case DocumentChange::Load: load(6); break;
+    case DocumentChange::Undo: ASSERT_TRUE(document.undo()); break;
+    case DocumentChange::Version: document.setVersion(1); break;
+    case DocumentChange::ColourMode: document.setColorControlMode(1); break;
+    case DocumentChange::RemovalOfTheEditedRow: document.removeSegments({1}); break;
+    }
+    EXPECT_EQ(grid.CurrentRow(), -1);
+    EXPECT_EQ(grid.CurrentColumn(), -1);
+    EXPECT_FALSE(grid.CC->isVisible());
+    EXPECT_TRUE(grid.SelectedCells.isEmpty());
+    EXPECT_FALSE(columnTexts(3).contains(QStringLiteral("9.00")));
+    EXPECT_EQ(undoCount(), c.undoCount);
+    grid.CC->Deactivate(); // nothing open: nothing written
+    EXPECT_EQ(undoCount(), c.undoCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EditorClosedByTheDocument, ::testing::Values(
+    ClosingCase{"Load", DocumentChange::Load, 1},
+    ClosingCase{"Undo", DocumentChange::Undo, 0},
+    ClosingCase{"Version", DocumentChange::Version, 2},
+    ClosingCase{"ColourMode", DocumentChange::ColourMode, 2},
+    ClosingCase{"RemovalOfTheEditedRow", DocumentChange::RemovalOfTheEditedRow, 2}),
+    [](const ::testing::TestParamInfo<ClosingCase> &info) { return std::string(info.param.name); });
+
+TEST_F(CellEditor, KeepsWhatWasTypedWhileOtherCellsChange)
+{
+    load(6);
+    grid.StartEditingCell(1, 3);
+    QTest::keyClicks(grid.CC->SpinTextField(), QStringLiteral("7"));
+    document.setTexts({{4, 4, QStringLiteral("20%")}});
+    EXPECT_EQ(grid.CC->SpinTextField()->text(), QStringLiteral("7"));
+    QTest::keyClick(grid.CC->SpinTextField(), Qt::Key_Tab);
+    EXPECT_EQ(grid.Cell(1, 3), QStringLiteral("7.00"));
+    EXPECT_EQ(grid.Cell(4, 5), QStringLiteral("20%"));
+    EXPECT_EQ(undoCount(), 2);
+}
+
+TEST_F(CellEditor, FollowsItsRowWhenARowAboveIsRemoved)
+{
+    load(6);
+    grid.StartEditingCell(3, 2);
+    QTest::keyClicks(grid.CC->SpinTextField(), QStringLiteral("12"));
+    document.removeSegments({1});
+    ASSERT_EQ(grid.CurrentRow(), 2);
+    EXPECT_EQ(grid.CurrentColumn(), 2);
+    EXPECT_TRUE(grid.CC->isVisible());
+    EXPECT_EQ(grid.CC->SpinTextField()->text(), QStringLiteral("12"));
+    // The view lays out again once the removal is told.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.CC->y() + 2 == grid.rowViewportPosition(2); }, 1000));
+    grid.CC->Deactivate();
+    EXPECT_EQ(grid.Cell(2, 2), QStringLiteral("12.00"));
+    EXPECT_EQ(current().segment(2).Value(1), 1200);
+    EXPECT_EQ(grid.Cell(1, 2), QStringLiteral("10.02"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "grid/celllook.h"
 
 #include "platform/colors.h"
+#include "session/segmentfield.h"
 
 #include <gtest/gtest.h>
 
@@ -103,11 +104,12 @@ INSTANTIATE_TEST_SUITE_P(Table, CellLookRules, ::testing::Values(
 
 TEST(CellLook, PulseWidthsBelongToTheirWaveforms)
 {
-    EXPECT_EQ(CellLook::waveformFieldOf(13), 12);
-    EXPECT_EQ(CellLook::waveformFieldOf(14), 10);
-    EXPECT_EQ(CellLook::waveformFieldOf(15), 11);
-    EXPECT_EQ(CellLook::waveformFieldOf(12), -1);
-    EXPECT_EQ(CellLook::waveformFieldOf(16), -1);
+    EXPECT_EQ(SegmentFields::waveformOfPulseWidth(13), 12);
+    EXPECT_EQ(SegmentFields::waveformOfPulseWidth(14), 10);
+    EXPECT_EQ(SegmentFields::waveformOfPulseWidth(15), 11);
+    EXPECT_EQ(SegmentFields::waveformOfPulseWidth(12), -1);
+    EXPECT_EQ(SegmentFields::waveformOfPulseWidth(16), -1);
+    EXPECT_EQ(SegmentFields::waveformOfPulseWidth(-1), -1);
 }
 
 } // namespace

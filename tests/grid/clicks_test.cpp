@@ -47,8 +47,8 @@ TEST_P(ClickRules, OpenTheEditorOrGrowTheSelection)
     grid.setColumnCount(21);
     for (const Click &at : c.clicks)
         click(at.row, at.column, at.modifiers);
-    EXPECT_EQ(grid.CurrentRow, c.currentRow);
-    EXPECT_EQ(grid.CurrentColumn, c.currentColumn);
+    EXPECT_EQ(grid.CurrentRow(), c.currentRow);
+    EXPECT_EQ(grid.CurrentColumn(), c.currentColumn);
     EXPECT_EQ(grid.CC->isVisible(), c.currentRow >= 0);
     EXPECT_EQ(grid.SelectedCells, c.selected);
     EXPECT_EQ(grid.ListIndex(), c.listIndex);
@@ -95,14 +95,14 @@ TEST_F(Clicks, AnEditScrolledOutOfSightLeavesItsExtraCellsBehind)
     click(5, 3);
     click(7, 3, Qt::ControlModifier);
     grid.setScrollPosition(8);
-    ASSERT_FALSE(grid.CC->isVisible());
+    ASSERT_FALSE(grid.editedCellInSight());
     click(12, 5);
     EXPECT_TRUE(grid.SelectedCells.isEmpty());
     QTest::keyClicks(grid.CC->SpinTextField(), QStringLiteral("20"));
     QTest::keyClick(grid.CC->SpinTextField(), Qt::Key_Return);
     EXPECT_EQ(grid.Cell(12, 5), QStringLiteral("20%"));
     EXPECT_EQ(grid.Cell(7, 3), QStringLiteral("2.00"));
-    EXPECT_EQ(current().Segments()[7].Value(2), 200);
+    EXPECT_EQ(current().segment(7).Value(2), 200);
 }
 
 TEST_F(Clicks, DoubleClickAsksForTheSegmentWindowOnTheSelectedRow)
@@ -139,7 +139,7 @@ TEST_P(DoubleClickOnACell, AsksForTheSegmentWindowOnItsRowWithTheEditCommitted)
     QSignalSpy requests(&grid, &CustomListBox::segmentWindowRequested);
     if (c.onTheEditor) {
         click(3, c.column);
-        ASSERT_EQ(grid.CurrentRow, 3);
+        ASSERT_EQ(grid.CurrentRow(), 3);
         QWidget *editor = c.column == 3 ? static_cast<QWidget *>(grid.CC->SpinTextField())
                                         : static_cast<QWidget *>(grid.CC->DropDown());
         const QPoint inside = editor->rect().center();
@@ -152,7 +152,7 @@ TEST_P(DoubleClickOnACell, AsksForTheSegmentWindowOnItsRowWithTheEditCommitted)
     }
     ASSERT_EQ(requests.count(), 1);
     EXPECT_EQ(requests.at(0).at(0).toInt(), 3);
-    EXPECT_EQ(grid.CurrentRow, -1);
+    EXPECT_EQ(grid.CurrentRow(), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DoubleClickOnACell, ::testing::Values(
@@ -169,9 +169,11 @@ TEST_F(Clicks, TheEditorShowsWhileAnyPartOfItsRowShows)
     QApplication::setActiveWindow(&grid);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
     click(5, 3);
+    // The view clips an edit scrolled out of sight; the edit stays open.
     for (const auto &[scroll, shown] : {std::pair{5, true}, std::pair{6, false}, std::pair{0, true}, std::pair{5, true}}) {
         grid.setScrollPosition(scroll);
-        EXPECT_EQ(grid.CC->isVisible(), shown) << "scrolled to row " << scroll;
+        EXPECT_EQ(grid.editedCellInSight(), shown) << "scrolled to row " << scroll;
+        EXPECT_EQ(grid.CurrentRow(), 5) << "scrolled to row " << scroll;
     }
     EXPECT_EQ(QApplication::focusWidget(), grid.CC->SpinTextField());
 }

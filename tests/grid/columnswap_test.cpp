@@ -53,11 +53,11 @@ TEST_F(ColumnSwap, DraggingTimePastTheCentreOfBeatSwapsThemWithTheirTexts)
     EXPECT_EQ(grid.WidthActual(2), timeWidth);
     EXPECT_EQ(grid.ColumnSettings()[2].Field, 0);
     EXPECT_EQ(grid.DragCol, 2);
-    EXPECT_EQ(grid.lookAt(1, 2, u"1.00").fill, rgb(0xE0E0F0));
+    EXPECT_EQ(grid.lookAt(1, 2, QStringLiteral("1.00")).fill, rgb(0xE0E0F0));
     release(beatCentre + 1);
-    EXPECT_FALSE(grid.lookAt(1, 2, u"1.00").fill.has_value());
+    EXPECT_FALSE(grid.lookAt(1, 2, QStringLiteral("1.00")).fill.has_value());
 
-    tvqSession::Update(grid);
+    document.rebuild();
     EXPECT_EQ(current().Raw(), before);
     EXPECT_EQ(undoCount(), 0);
 }
@@ -122,7 +122,7 @@ TEST_F(ColumnSwap, AHeadingDragCancelsAnOpenEditWithoutCommitting)
     press(centreOf(1));
     dragTo(centreOf(1) + 13);
     release(centreOf(1) + 13);
-    EXPECT_EQ(grid.CurrentRow, -1);
+    EXPECT_EQ(grid.CurrentRow(), -1);
     EXPECT_FALSE(grid.CC->isVisible());
     EXPECT_EQ(grid.Cell(1, 5), QStringLiteral("50%"));
     EXPECT_EQ(undoCount(), 0);

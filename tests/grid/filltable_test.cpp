@@ -51,6 +51,18 @@ struct FindCase
     int expected;
 };
 
+void PrintTo(const FindCase &c, std::ostream *out)
+{
+    *out << "field " << c.field << " of " << c.columnCount << " columns";
+}
+
+std::string findCaseName(const ::testing::TestParamInfo<FindCase> &info)
+{
+    const FindCase &c = info.param;
+    const std::string field = c.field < 0 ? "SegmentNumber" : "Field" + std::to_string(c.field);
+    return field + "Of" + std::to_string(c.columnCount) + "Columns";
+}
+
 class FindColByField : public GridFixture, public ::testing::WithParamInterface<FindCase> {};
 
 TEST_P(FindColByField, SearchesTheShownColumns)
@@ -62,7 +74,7 @@ TEST_P(FindColByField, SearchesTheShownColumns)
 
 INSTANTIATE_TEST_SUITE_P(Cases, FindColByField, ::testing::Values(
     FindCase{-1, 21, 0}, FindCase{0, 21, 1}, FindCase{16, 21, 17}, FindCase{19, 21, 20},
-    FindCase{9, 11, 10}, FindCase{10, 11, -1}, FindCase{20, 21, -1}));
+    FindCase{9, 11, 10}, FindCase{10, 11, -1}, FindCase{20, 21, -1}), findCaseName);
 
 TEST_F(FillTable, ColumnsAreLaidOutWithTheirFieldsEditorsAndAlignments)
 {
@@ -82,8 +94,8 @@ TEST_F(FillTable, ColumnsAreLaidOutWithTheirFieldsEditorsAndAlignments)
     }
     for (int column = 0; column < 21; ++column)
         EXPECT_EQ(settings[column].Field, column - 1);
-    EXPECT_EQ(grid.CurrentRow, -1);
-    EXPECT_EQ(grid.CurrentColumn, -1);
+    EXPECT_EQ(grid.CurrentRow(), -1);
+    EXPECT_EQ(grid.CurrentColumn(), -1);
     EXPECT_EQ(grid.objectName(), QStringLiteral("SessionTable"));
 }
 
@@ -99,13 +111,14 @@ TEST_F(FillTable, AScreenReaderReadsTheHeadingsAndCellTexts)
     EXPECT_EQ(table->tableInterface()->columnDescription(3), QStringLiteral("L Ptch"));
 }
 
-TEST_F(FillTable, AWholeRowIsWrittenFromTabSeparatedTexts)
+TEST_F(FillTable, TextsOfSeveralFieldsOfARowLandInTheirColumnsInOneRebuild)
 {
     load(2);
-    grid.setCell(1, -1, QStringLiteral("1\t4.00\t10.50"));
+    document.setTexts({{1, 0, QStringLiteral("4.00")}, {1, 1, QStringLiteral("10.50")}});
     EXPECT_EQ(grid.Cell(1, 1), QStringLiteral("4.00"));
     EXPECT_EQ(grid.Cell(1, 2), QStringLiteral("10.50"));
     EXPECT_EQ(grid.Cell(1, 3), QStringLiteral("2.00"));
+    EXPECT_EQ(undoCount(), 1);
 }
 
 TEST_F(FillTable, OpeningWidensTheHoldingWindowOnce)
@@ -114,7 +127,7 @@ TEST_F(FillTable, OpeningWidensTheHoldingWindowOnce)
     window.setMinimumWidth(651);
     window.setMaximumWidth(1304);
     window.resize(1304, 400);
-    auto *held = new CustomListBox(&window);
+    auto *held = new CustomListBox(document, &window);
     held->setGeometry(8, 101, 1288, 279);
     window.show();
     EXPECT_EQ(window.minimumWidth(), 655);

@@ -63,8 +63,8 @@ TEST_F(Painting, RowsAddedSinceTheSnapshotAreNotMarked)
     grid.StartEditingCell(1, 5);
     grid.CC->SpinTextField()->setText(QStringLiteral("20%"));
     grid.CC->Deactivate();
-    grid.AddRow({"2", "5.00", "1.00", "1.00", "1.00", "1%"});
-    tvqSession::Update(grid);
+    document.appendSegment();
+    ASSERT_EQ(undoCount(), 2);
     grid.ShowDiffs = true;
     EXPECT_FALSE(lookOf(grid, 2, 5).bold);
     EXPECT_FALSE(lookOf(grid, 1, 5).bold); // the newest snapshot already holds 20%
@@ -85,11 +85,25 @@ TEST_F(Painting, SelectedCellsAreBlueWithWhiteText)
 
 TEST_F(Painting, TheGridPaintsWithoutASession)
 {
-    grid.AddRow({"0", "1.00"});
-    EXPECT_TRUE(lookOf(grid, 0, 15).blank); // no session, no square wave
+    ASSERT_EQ(grid.ListCount(), 0);
+    EXPECT_TRUE(grid.lookAt(0, 15, QStringLiteral("50%")).blank); // no session, no square wave
     QImage image(grid.size(), QImage::Format_ARGB32);
     grid.render(&image);
-    EXPECT_EQ(image.pixelColor(grid.viewport()->mapTo(&grid, cellCentre(0, 5))), rgb(0xF3F6FA));
+    EXPECT_EQ(image.pixelColor(grid.viewport()->mapTo(&grid, QPoint(100, 10))), grid.viewport()->palette().color(QPalette::Base));
+}
+
+TEST_F(Painting, EvenRowsArePaintedShaded)
+{
+    load(2);
+    QImage image(grid.size(), QImage::Format_ARGB32);
+    grid.render(&image);
+    // A corner of the cell, clear of its text.
+    const auto pixelAt = [&](int row, int column) {
+        const QRect cell = grid.visualRect(grid.model()->index(row, column));
+        return image.pixelColor(grid.viewport()->mapTo(&grid, cell.topLeft() + QPoint(2, 2)));
+    };
+    EXPECT_EQ(pixelAt(0, 5), rgb(0xF3F6FA));
+    EXPECT_NE(pixelAt(1, 5), rgb(0xF3F6FA));
 }
 
 using Scrolling = GridFixture;
@@ -98,14 +112,14 @@ TEST_F(Scrolling, TheEditorHidesUnderTheHeadingsAndComesBack)
 {
     load(40);
     grid.StartEditingCell(5, 3);
-    ASSERT_TRUE(grid.CC->isVisible());
+    ASSERT_TRUE(grid.editedCellInSight());
     grid.setScrollPosition(8);
-    EXPECT_FALSE(grid.CC->isVisible());
-    EXPECT_EQ(grid.CurrentRow, 5);
+    EXPECT_FALSE(grid.editedCellInSight());
+    EXPECT_EQ(grid.CurrentRow(), 5);
     grid.setScrollPosition(2);
+    EXPECT_TRUE(grid.editedCellInSight());
     EXPECT_TRUE(grid.CC->isVisible());
-    EXPECT_EQ(grid.CC->y(), grid.GetRowTop());
-    EXPECT_EQ(grid.CC->y() + 2, grid.viewport()->y() + grid.rowViewportPosition(5));
+    EXPECT_EQ(grid.CC->y() + 2, grid.rowViewportPosition(5));
 }
 
 TEST_F(Scrolling, TheEditorLeavesAndReturnsWithItsColumn)
@@ -113,12 +127,14 @@ TEST_F(Scrolling, TheEditorLeavesAndReturnsWithItsColumn)
     load(3);
     grid.resize(400, 279);
     grid.StartEditingCell(1, 3);
-    ASSERT_TRUE(grid.CC->isVisible());
-    grid.setScrollPositionX(200);
-    EXPECT_FALSE(grid.CC->isVisible());
+    ASSERT_TRUE(grid.editedCellInSight());
+    grid.setScrollPositionX(grid.columnViewportPosition(4)); // column 3 ends at the left edge
+    EXPECT_FALSE(grid.editedCellInSight());
+    EXPECT_EQ(grid.CurrentColumn(), 3);
     grid.setScrollPositionX(0);
+    EXPECT_TRUE(grid.editedCellInSight());
     EXPECT_TRUE(grid.CC->isVisible());
-    EXPECT_EQ(grid.CC->x(), grid.GetColumnLeft());
+    EXPECT_EQ(grid.CC->x(), grid.columnViewportPosition(3));
 }
 
 TEST_F(Scrolling, ReturnOnTheLastVisibleRowScrollsItIntoView)
@@ -128,18 +144,29 @@ TEST_F(Scrolling, ReturnOnTheLastVisibleRowScrollsItIntoView)
     grid.StartEditingCell(lastVisible - 1, 3);
     for (int step = 0; step < 3; ++step)
         QTest::keyClick(grid.CC->SpinTextField(), Qt::Key_Return);
-    EXPECT_EQ(grid.CurrentRow, lastVisible + 2);
+    EXPECT_EQ(grid.CurrentRow(), lastVisible + 2);
     EXPECT_GT(grid.ScrollPosition(), 0);
-    EXPECT_LE(grid.rowViewportPosition(grid.CurrentRow) + CustomListBox::DefaultRowHeight, grid.viewport()->height());
+    EXPECT_LE(grid.rowViewportPosition(grid.CurrentRow()) + CustomListBox::DefaultRowHeight, grid.viewport()->height());
     EXPECT_TRUE(grid.CC->isVisible());
+    EXPECT_TRUE(grid.editedCellInSight());
 }
 
-TEST_F(Scrolling, OpeningAnEditorOnAColumnCutOffOnTheRightScrollsRight)
+TEST_F(Scrolling, AnEditorReachingPastTheRightEdgeScrollsIntoView)
 {
     load(3);
-    grid.resize(400, 279);
-    grid.StartEditingCell(1, 6); // spans 331 to 385, the last ten pixels cut off
-    EXPECT_GT(grid.ScrollPositionX(), 0);
+    const int columnRight = grid.columnViewportPosition(6) + grid.WidthActual(6);
+    // The column shows whole but not the editor, which is wider; then the
+    // column's last ten pixels are cut off.
+    for (const int viewportWidth : {columnRight + 5, columnRight - 10}) {
+        grid.setScrollPositionX(0);
+        grid.resize(grid.width() - grid.viewport()->width() + viewportWidth, 279);
+        ASSERT_EQ(grid.viewport()->width(), viewportWidth);
+        grid.StartEditingCell(1, 6);
+        EXPECT_GT(grid.ScrollPositionX(), 0) << "viewport " << viewportWidth;
+        EXPECT_LE(grid.CC->x() + grid.CC->width(), grid.viewport()->width()) << "viewport " << viewportWidth;
+        EXPECT_GE(grid.CC->x(), 0) << "viewport " << viewportWidth;
+        grid.cancelCellEdit();
+    }
 }
 
 } // namespace

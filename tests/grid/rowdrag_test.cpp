@@ -1,9 +1,5 @@
 #include "tests/grid/gridfixture.h"
 
-#include "grid/customcell.h"
-
-#include <QTest>
-
 namespace {
 
 struct RowDragCase
@@ -24,11 +20,11 @@ class RowDrag : public GridFixture, public ::testing::WithParamInterface<RowDrag
 {
 protected:
     // Each segment's beat tells its original number.
-    static QList<int> segmentOrder()
+    QList<int> segmentOrder() const
     {
         QList<int> order;
-        for (const tvqSegment &segment : current().Segments())
-            order << segment.Value(1) - 1000;
+        for (int n = 0; n < current().segmentCount(); ++n)
+            order << current().segment(n).Value(1) - 1000;
         return order;
     }
 };
@@ -41,7 +37,7 @@ TEST_P(RowDrag, ReordersTheSegmentsAndAltLeavesCopies)
     for (int row : c.rows)
         grid.setSelected(row, true);
     grid.dropSelectedRows(c.dropBefore, c.modifiers);
-    ASSERT_TRUE(QTest::qWaitFor([] { return undoCount() == 1; }, 1000));
+    ASSERT_EQ(undoCount(), 1);
     EXPECT_EQ(segmentOrder(), c.order);
     EXPECT_EQ(grid.ListCount(), c.order.size());
     QStringList numbers;
@@ -49,6 +45,12 @@ TEST_P(RowDrag, ReordersTheSegmentsAndAltLeavesCopies)
         numbers << QString::number(row);
     EXPECT_EQ(columnTexts(0), numbers);
     EXPECT_FALSE(grid.ShowDiffs);
+    EXPECT_TRUE(document.isModified());
+
+    // One undo step brings back the order before the drag.
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(segmentOrder(), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(grid.ListCount(), 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RowDrag, ::testing::Values(
@@ -62,11 +64,11 @@ TEST_F(RowDrag, CancelsAnEditLeftOpenOutOfSight)
     load(40);
     grid.StartEditingCell(2, 3);
     grid.setScrollPosition(5);
-    ASSERT_FALSE(grid.CC->isVisible());
+    ASSERT_FALSE(grid.editedCellInSight());
     grid.setSelected(20, true);
     grid.dropSelectedRows(2, {});
-    EXPECT_EQ(grid.CurrentRow, -1);
-    ASSERT_TRUE(QTest::qWaitFor([] { return undoCount() == 1; }, 1000));
+    EXPECT_EQ(grid.CurrentRow(), -1);
+    ASSERT_EQ(undoCount(), 1);
     EXPECT_EQ(segmentOrder().mid(0, 4), (QList<int>{0, 1, 20, 2}));
 }
 
@@ -75,7 +77,7 @@ TEST_F(RowDrag, AnAltDragThatWouldPassTheLargestSegmentCountOnlyMoves)
     load(tvqSession::MaxSegments);
     grid.setSelected(2, true);
     grid.dropSelectedRows(5, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([] { return undoCount() == 1; }, 5000));
+    ASSERT_EQ(undoCount(), 1);
     EXPECT_EQ(grid.ListCount(), tvqSession::MaxSegments);
     EXPECT_EQ(current().Header().Value(0), tvqSession::MaxSegments);
     EXPECT_EQ(segmentOrder().mid(0, 6), (QList<int>{0, 1, 3, 4, 2, 5}));
