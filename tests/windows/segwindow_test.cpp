@@ -249,7 +249,15 @@ TEST_P(ClosingWays, WriteTheShownSegmentBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ClosingWays,
-                         ::testing::Values(Closing::CloseBox, Closing::Deactivation, Closing::MainWindowCloses));
+                         ::testing::Values(Closing::CloseBox, Closing::Deactivation, Closing::MainWindowCloses),
+                         [](const ::testing::TestParamInfo<Closing> &info) {
+                             switch (info.param) {
+                             case Closing::CloseBox: return "CloseBox";
+                             case Closing::Deactivation: return "Deactivation";
+                             case Closing::MainWindowCloses: return "MainWindowCloses";
+                             }
+                             return "";
+                         });
 
 TEST_F(SegWindowTest, TheUnsavedChangesQuestionSeesTheOpenWindowsEdits)
 {
@@ -259,7 +267,7 @@ TEST_F(SegWindowTest, TheUnsavedChangesQuestionSeesTheOpenWindowsEdits)
     SegWindow::updateSessionIfOpen();
     EXPECT_EQ(segment(3).Value(2), 325);
     EXPECT_TRUE(seg.isVisible());
-    EXPECT_TRUE(window.contentsChanged);
+    EXPECT_TRUE(document.isModified());
 }
 
 } // namespace
