@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 // A session file whose segment i lasts (i + 1) seconds at a beat of i Hz.
@@ -174,6 +177,51 @@ TEST_F(MainWindowEditingTest, SplitHalvesEachSelectedSegmentAndSelectsTheHalves)
     window->_EditUndo_Action();
     EXPECT_EQ(grid()->ListCount(), 10);
 }
+
+struct SplitCase
+{
+    const char *name;
+    QList<int> selected;
+    int rows;
+    QList<int> selectedAfter;
+    // The times of the selected rows after the split, row 0's left out.
+    QStringList halfTimes;
+    int undoSteps;
+};
+
+void PrintTo(const SplitCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SplitSelection : public MainWindowEditingTest, public ::testing::WithParamInterface<SplitCase> {};
+
+// Row 0 has no segment before it: it is never split and keeps its selection.
+TEST_P(SplitSelection, SplitsEverySelectedRowButRowZero)
+{
+    const SplitCase &c = GetParam();
+    MainWindow *window = start(10);
+    grid()->selectRows(c.selected);
+    QTRY_VERIFY(window->SplitButton()->isEnabled());
+
+    QTest::mouseClick(window->SplitButton(), Qt::LeftButton);
+
+    EXPECT_EQ(grid()->ListCount(), c.rows);
+    EXPECT_EQ(grid()->selectedRowNumbers(), c.selectedAfter);
+    QStringList halfTimes;
+    for (int row : grid()->selectedRowNumbers()) {
+        if (row > 0)
+            halfTimes << grid()->Cell(row, grid()->FindColByField(0));
+    }
+    EXPECT_EQ(halfTimes, c.halfTimes);
+    EXPECT_EQ(undoSteps(), c.undoSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SplitSelection, ::testing::Values(
+    SplitCase{"RowZeroAndTwo", {0, 2}, 11, {0, 2, 3}, {"1.50", "1.50"}, 1},
+    SplitCase{"RowZeroAlone", {0}, 10, {0}, {}, 0},
+    SplitCase{"LastRow", {9}, 11, {9, 10}, {"5.00", "5.00"}, 1}),
+    [](const ::testing::TestParamInfo<SplitCase> &info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowEditingTest, PasteWritesLinesFromTheCurrentRowDown)
 {
