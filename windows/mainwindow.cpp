@@ -778,7 +778,8 @@ void MainWindow::SplitButton_Action()
         return;
     grid->ShowDiffs = true;
     const QList<int> halves = m_document->splitSegments(rows);
-    grid->selectRows(halves);
+    // Row 0 is never split and keeps its selection.
+    grid->selectRows(rows.first() == 0 ? QList<int>{0} + halves : halves);
     grid->setFocus();
     if (!halves.isEmpty())
         grid->setScrollPosition(halves.first());

@@ -5,9 +5,11 @@
 
 void ScaleSegTime(quint16 length, CustomListBox &grid)
 {
-    grid.ShowDiffs = true;
     const std::optional<QList<int>> overLimit = grid.document().rescaleTimes(length);
+    // A session left as it was shows no changes either.
+    if (!overLimit)
+        return;
     // The rows whose time could not be stretched that far end selected.
-    if (overLimit)
-        grid.selectRows(*overLimit);
+    grid.ShowDiffs = true;
+    grid.selectRows(*overLimit);
 }

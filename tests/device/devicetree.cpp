@@ -1,7 +1,8 @@
 #include "tests/device/devicetree.h"
 
+#include "tests/support/sessionimage.h"
+
 #include <QFile>
-#include <QtEndian>
 
 QString DeviceTree::addFolder(const QString &relative) const
 {
@@ -24,13 +25,5 @@ QString DeviceTree::addSession(const QString &relative, std::uint16_t lengthSeco
 
 QByteArray DeviceTree::sessionBytes(std::uint16_t lengthSeconds)
 {
-    // Header words: segment count, records start, length, version 2, colour
-    // mode, colour set; no segments follow.
-    const std::uint16_t words[] = {0, 12, lengthSeconds, 2, 0, 0};
-    QByteArray bytes;
-    for (std::uint16_t word : words) {
-        const quint16 le = qToLittleEndian<quint16>(word);
-        bytes.append(reinterpret_cast<const char *>(&le), sizeof le);
-    }
-    return bytes;
+    return SessionImage(0).header(2, lengthSeconds);
 }

@@ -18,6 +18,7 @@ public:
     // A session file whose header stores the given length in seconds.
     QString addSession(const QString &relative, std::uint16_t lengthSeconds) const;
 
+    // A session file of no segments whose header stores that length.
     static QByteArray sessionBytes(std::uint16_t lengthSeconds);
 
 private:

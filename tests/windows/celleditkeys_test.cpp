@@ -74,10 +74,11 @@ protected:
     void open(EditState state)
     {
         click(EditedRow, state == EditState::DropDown ? 10 : 1);
-        ASSERT_EQ(grid()->CurrentRow, EditedRow);
+        ASSERT_EQ(grid()->CurrentRow(), EditedRow);
         if (state == EditState::ScrolledAway) {
             grid()->setScrollPosition(150);
-            ASSERT_TRUE(grid()->CC->isHidden());
+            // The view scrolls its editor with the cell, out of sight.
+            ASSERT_FALSE(grid()->editedCellInSight());
         }
         if (state == EditState::ArrowsClicked) {
             auto *up = grid()->CC->SpinUpDownArrows()->findChildren<QToolButton *>().first();
@@ -95,7 +96,7 @@ TEST_P(KeysWithAnOpenEdit, ReachNothingButTheEdit)
 {
     const auto &[state, key] = GetParam();
     open(state.state);
-    const QByteArray image = Globals::CurSession->Raw();
+    const QByteArray image = document().session().Raw();
     const int scroll = grid()->ScrollPosition();
     QWidget *focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
@@ -103,10 +104,10 @@ TEST_P(KeysWithAnOpenEdit, ReachNothingButTheEdit)
 
     QTest::keyClick(focused, key.key, {}, -1);
 
-    EXPECT_EQ(Globals::CurSession->Raw(), image);
-    EXPECT_EQ(tvqSession::UndoBuffer.size(), 0u);
+    EXPECT_EQ(document().session().Raw(), image);
+    EXPECT_EQ(document().undoCount(), 0);
     EXPECT_EQ(window->CCMPopup()->currentIndex(), 2);
-    EXPECT_EQ(grid()->CurrentRow, EditedRow);
+    EXPECT_EQ(grid()->CurrentRow(), EditedRow);
     EXPECT_EQ(grid()->SelCount(), 0);
     EXPECT_EQ(grid()->ScrollPosition(), scroll);
     // Space opens the drop-down's own list, which has the keys while it shows.
@@ -130,6 +131,7 @@ TEST_F(EditScrolledAway, TypedKeysReachItsTextAndItShowsAgainWithTheKeyboard)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
     grid()->setScrollPosition(0);
+    EXPECT_TRUE(grid()->editedCellInSight());
     EXPECT_TRUE(grid()->CC->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), grid()->CC->SpinTextField());
     EXPECT_EQ(grid()->CC->SpinTextField()->text(), QStringLiteral("12.00"));
@@ -141,8 +143,8 @@ TEST_F(EditScrolledAway, ReturnCommitsItAndOpensTheNextRow)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(grid()->Cell(EditedRow, grid()->FindColByField(1)), QStringLiteral("3.00"));
-    EXPECT_EQ(grid()->CurrentRow, EditedRow + 1);
-    EXPECT_EQ(Globals::CurSession->Header().Value(4), 2);
+    EXPECT_EQ(grid()->CurrentRow(), EditedRow + 1);
+    EXPECT_EQ(document().session().Header().Value(4), 2);
 }
 
 using UndoKey = KeysWithAnOpenEdit;
@@ -154,12 +156,12 @@ TEST_F(UndoKey, InAnEditorWithNothingTypedUndoesTheLastEdit)
     click(EditedRow, 1);
     QTest::keyClicks(grid()->CC->SpinTextField(), QStringLiteral("4"));
     QTest::keyClick(grid()->CC->SpinTextField(), Qt::Key_Return);
-    ASSERT_EQ(tvqSession::UndoBuffer.size(), 1u);
-    ASSERT_EQ(grid()->CurrentRow, EditedRow + 1);
+    ASSERT_EQ(document().undoCount(), 1);
+    ASSERT_EQ(grid()->CurrentRow(), EditedRow + 1);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
 
-    EXPECT_EQ(tvqSession::UndoBuffer.size(), 0u);
+    EXPECT_EQ(document().undoCount(), 0);
     EXPECT_EQ(grid()->Cell(EditedRow, grid()->FindColByField(1)), QStringLiteral("2.00"));
 }
 
@@ -174,8 +176,8 @@ TEST_F(UndoKey, InAnEditorWithTypedTextUndoesTheTyping)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
 
     EXPECT_EQ(grid()->CC->SpinTextField()->text(), QStringLiteral("3.00"));
-    EXPECT_EQ(tvqSession::UndoBuffer.size(), 1u);
-    EXPECT_EQ(grid()->CurrentRow, EditedRow + 1);
+    EXPECT_EQ(document().undoCount(), 1);
+    EXPECT_EQ(grid()->CurrentRow(), EditedRow + 1);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <functional>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -38,6 +40,17 @@ struct SwatchCase
     QColor swatch;
 };
 
+// The levels, as in "Red100Green50Blue1".
+std::string nameOf(const SwatchCase &c)
+{
+    return QStringLiteral("Red%1Green%2Blue%3").arg(c.red).arg(c.green).arg(c.blue).toStdString();
+}
+
+void PrintTo(const SwatchCase &c, std::ostream *out)
+{
+    *out << nameOf(c);
+}
+
 class Swatch : public SegWindowFixture, public ::testing::WithParamInterface<SwatchCase> {};
 
 // Each level times 2.55 with the fraction dropped: 100% is 254, 50% is 127.
@@ -61,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Swatch, ::testing::Values(
     SwatchCase{0, 0, 0, QColor(0, 0, 0)},
     SwatchCase{100, 50, 1, QColor(254, 127, 2)},
     SwatchCase{100, 50, 0, QColor(254, 127, 0)},
-    SwatchCase{20, 40, 80, QColor(51, 102, 204)}));
+    SwatchCase{20, 40, 80, QColor(51, 102, 204)}),
+    [](const ::testing::TestParamInfo<SwatchCase> &info) { return nameOf(info.param); });
 
 TEST_F(ColourChooser, TheFirstLoadDrawsTheSwatchAtTheButtonsSize)
 {
@@ -85,6 +99,17 @@ struct ChoiceCase
     QColor swatch;
 };
 
+// The chosen colour, as in "Chosenff8000".
+std::string nameOf(const ChoiceCase &c)
+{
+    return "Chosen" + c.chosen.name().mid(1).toStdString();
+}
+
+void PrintTo(const ChoiceCase &c, std::ostream *out)
+{
+    *out << nameOf(c);
+}
+
 class DialogChoice : public SegWindowFixture, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(DialogChoice, SetsTheThreeLevels)
@@ -102,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DialogChoice, ::testing::Values(
     ChoiceCase{QColor(255, 128, 0), {"100%", "50%", "0%"}, QColor(254, 127, 0)},
     ChoiceCase{QColor(5, 254, 3), {"2%", "100%", "1%"}, QColor(5, 254, 2)},
     // The swatch's own colour comes back as the same levels.
-    ChoiceCase{QColor(127, 127, 127), {"50%", "50%", "50%"}, QColor(127, 127, 127)}));
+    ChoiceCase{QColor(127, 127, 127), {"50%", "50%", "50%"}, QColor(127, 127, 127)}),
+    [](const ::testing::TestParamInfo<ChoiceCase> &info) { return nameOf(info.param); });
 
 TEST_F(ColourChooser, ConfirmingRepaintsOncePerLevel)
 {

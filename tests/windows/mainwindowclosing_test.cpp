@@ -26,8 +26,7 @@ protected:
     void SetUp() override
     {
         window = start(SessionImage(3).field(1, 1, 500).field(2, 1, 700));
-        grid()->setCell(2, grid()->FindColByField(1), u"9.00");
-        tvqSession::Update(*grid());
+        document().setTexts({{2, 1, QStringLiteral("9.00")}});
         ASSERT_TRUE(window->ContentsChanged());
         emit grid()->segmentWindowRequested(1);
         ASSERT_TRUE(SegWindow::exists());
@@ -91,8 +90,8 @@ TEST_F(MainWindowClosed, OpeningASessionMakesTheMainWindowAgain)
 
     ASSERT_TRUE(MainWindow::exists());
     EXPECT_TRUE(MainWindow::instance()->isVisible());
-    ASSERT_NE(Globals::CurSession, nullptr);
-    EXPECT_EQ(Globals::CurSession->FilePath(), path);
+    ASSERT_TRUE(document().isOpen());
+    EXPECT_EQ(document().filePath(), path);
     EXPECT_EQ(grid()->ListCount(), 5);
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }

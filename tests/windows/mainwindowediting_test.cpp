@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 // A session file whose segment i lasts (i + 1) seconds at a beat of i Hz.
@@ -45,13 +48,13 @@ protected:
         return MainWindowFixture::start(sessionBytes(segments, version, colorMode));
     }
 
-    std::size_t undoSteps() const { return tvqSession::UndoBuffer.size(); }
+    static int undoSteps() { return document().undoCount(); }
 };
 
 TEST_F(MainWindowEditingTest, StartedWithAPathTheWindowShowsThatSession)
 {
     MainWindow *window = start(4);
-    EXPECT_EQ(Globals::CurSession->FilePath(), QDir(folder.path()).filePath(QStringLiteral("Test.tvq")));
+    EXPECT_EQ(document().filePath(), QDir(folder.path()).filePath(QStringLiteral("Test.tvq")));
     EXPECT_EQ(grid()->ListCount(), 4);
     EXPECT_EQ(grid()->ColumnCount(), 21);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavani Basic Session Editor - Test.tvq"));
@@ -61,7 +64,8 @@ TEST_F(MainWindowEditingTest, StartedWithAPathTheWindowShowsThatSession)
     EXPECT_EQ(window->TVQVerPopup()->currentText(), QStringLiteral("2"));
     EXPECT_EQ(window->CCMPopup()->currentText(), QStringLiteral("ColorSet per Segment"));
     EXPECT_TRUE(window->AddButton()->isEnabled());
-    EXPECT_EQ(undoSteps(), 0u);
+    EXPECT_EQ(undoSteps(), 0);
+    EXPECT_FALSE(document().isModified());
 }
 
 TEST_F(MainWindowEditingTest, ChartsArePlottedOnLoadingAndReplottedOnATabChangeAfterEdits)
@@ -71,8 +75,7 @@ TEST_F(MainWindowEditingTest, ChartsArePlottedOnLoadingAndReplottedOnATabChangeA
     EXPECT_EQ(beats(window->SegmentChart()), (QList<double>{0, 1, 2, 3}));
     EXPECT_EQ(beats(window->SessionChart()), (QList<double>{0, 1, 2, 3}));
 
-    grid()->setCell(1, grid()->FindColByField(1), u"7.00");
-    tvqSession::Update(*grid());
+    document().setTexts({{1, 1, QStringLiteral("7.00")}});
     EXPECT_EQ(beats(window->SegmentChart()), (QList<double>{0, 1, 2, 3})); // edits do not replot
     window->MainPanel()->setCurrentIndex(1);
     EXPECT_EQ(beats(window->SegmentChart()), (QList<double>{0, 7, 2, 3}));
@@ -84,12 +87,26 @@ TEST_F(MainWindowEditingTest, ChartsArePlottedOnLoadingAndReplottedOnATabChangeA
     EXPECT_EQ(window->SegmentChart()->Graph(qsizetype(0))->Title, QStringLiteral("kept"));
 }
 
+TEST_F(MainWindowEditingTest, WithoutASessionATabChangeLeavesTheChartsAlone)
+{
+    MainWindow *window = MainWindow::instance();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->SessionChart()->setVisible(false);
+
+    window->MainPanel()->setCurrentIndex(1);
+
+    EXPECT_EQ(window->SegmentChart()->GraphCount(), 0);
+    EXPECT_EQ(window->SessionChart()->GraphCount(), 0);
+    EXPECT_TRUE(window->SessionChart()->isHidden());
+}
+
 TEST_F(MainWindowEditingTest, StartedWithoutAPathThereIsNoSession)
 {
     StartUp(QString());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainWindow::instance()));
     QTest::qWait(0);
-    EXPECT_EQ(Globals::CurSession, nullptr);
+    EXPECT_FALSE(document().isOpen());
     EXPECT_EQ(grid()->ListCount(), 0);
     EXPECT_FALSE(MainWindow::instance()->menuItem(QStringLiteral("FileSave"))->isEnabled());
 }
@@ -97,11 +114,14 @@ TEST_F(MainWindowEditingTest, StartedWithoutAPathThereIsNoSession)
 TEST_F(MainWindowEditingTest, AFileThatCannotBeASessionIsRefusedByName)
 {
     start(2);
-    const std::shared_ptr<tvqSession> before = Globals::CurSession;
+    const QByteArray before = document().session().Raw();
+    const QString path = document().filePath();
     App::OpenDocument(writeFileIn(folder.path(), QStringLiteral("Short.tvq"), QByteArray(5, '\1')));
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages().first().contains(QStringLiteral("Short.tvq")));
-    EXPECT_EQ(Globals::CurSession, before);
+    EXPECT_EQ(document().session().Raw(), before);
+    EXPECT_EQ(document().filePath(), path);
+    EXPECT_EQ(grid()->ListCount(), 2);
 }
 
 TEST_F(MainWindowEditingTest, AddCopiesTheLastRowAsOneUndoStep)
@@ -113,7 +133,7 @@ TEST_F(MainWindowEditingTest, AddCopiesTheLastRowAsOneUndoStep)
     EXPECT_EQ(grid()->Cell(3, 0), QStringLiteral("3"));
     EXPECT_EQ(grid()->Cell(3, grid()->FindColByField(0)), lastTime);
     EXPECT_EQ(grid()->ListIndex(), 3);
-    EXPECT_EQ(undoSteps(), 1u);
+    EXPECT_EQ(undoSteps(), 1);
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" *")));
     window->_EditUndo_Action();
     EXPECT_EQ(grid()->ListCount(), 3);
@@ -131,7 +151,7 @@ TEST_F(MainWindowEditingTest, DeleteRemovesEverySelectedRowInOneStep)
     EXPECT_EQ(grid()->Cell(1, beat), QStringLiteral("2.00"));
     EXPECT_EQ(grid()->Cell(2, beat), QStringLiteral("4.00"));
     EXPECT_EQ(grid()->SelCount(), 0);
-    EXPECT_EQ(undoSteps(), 1u);
+    EXPECT_EQ(undoSteps(), 1);
     window->_EditUndo_Action();
     EXPECT_EQ(grid()->ListCount(), 5);
 }
@@ -153,10 +173,55 @@ TEST_F(MainWindowEditingTest, SplitHalvesEachSelectedSegmentAndSelectsTheHalves)
     const int time = grid()->FindColByField(0);
     EXPECT_EQ(grid()->Cell(3, time), QStringLiteral("2.00")); // 4 s split in two
     EXPECT_EQ(grid()->Cell(4, time), QStringLiteral("2.00"));
-    EXPECT_EQ(undoSteps(), 1u);
+    EXPECT_EQ(undoSteps(), 1);
     window->_EditUndo_Action();
     EXPECT_EQ(grid()->ListCount(), 10);
 }
+
+struct SplitCase
+{
+    const char *name;
+    QList<int> selected;
+    int rows;
+    QList<int> selectedAfter;
+    // The times of the selected rows after the split, row 0's left out.
+    QStringList halfTimes;
+    int undoSteps;
+};
+
+void PrintTo(const SplitCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SplitSelection : public MainWindowEditingTest, public ::testing::WithParamInterface<SplitCase> {};
+
+// Row 0 has no segment before it: it is never split and keeps its selection.
+TEST_P(SplitSelection, SplitsEverySelectedRowButRowZero)
+{
+    const SplitCase &c = GetParam();
+    MainWindow *window = start(10);
+    grid()->selectRows(c.selected);
+    QTRY_VERIFY(window->SplitButton()->isEnabled());
+
+    QTest::mouseClick(window->SplitButton(), Qt::LeftButton);
+
+    EXPECT_EQ(grid()->ListCount(), c.rows);
+    EXPECT_EQ(grid()->selectedRowNumbers(), c.selectedAfter);
+    QStringList halfTimes;
+    for (int row : grid()->selectedRowNumbers()) {
+        if (row > 0)
+            halfTimes << grid()->Cell(row, grid()->FindColByField(0));
+    }
+    EXPECT_EQ(halfTimes, c.halfTimes);
+    EXPECT_EQ(undoSteps(), c.undoSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SplitSelection, ::testing::Values(
+    SplitCase{"RowZeroAndTwo", {0, 2}, 11, {0, 2, 3}, {"1.50", "1.50"}, 1},
+    SplitCase{"RowZeroAlone", {0}, 10, {0}, {}, 0},
+    SplitCase{"LastRow", {9}, 11, {9, 10}, {"5.00", "5.00"}, 1}),
+    [](const ::testing::TestParamInfo<SplitCase> &info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowEditingTest, PasteWritesLinesFromTheCurrentRowDown)
 {
@@ -170,7 +235,7 @@ TEST_F(MainWindowEditingTest, PasteWritesLinesFromTheCurrentRowDown)
     EXPECT_EQ(grid()->Cell(3, beat), QStringLiteral("1.00"));
     EXPECT_EQ(grid()->Cell(0, grid()->FindColByField(0)), QStringLiteral("0.00"));
     EXPECT_EQ(grid()->ListCount(), 4);
-    EXPECT_EQ(undoSteps(), 1u);
+    EXPECT_EQ(undoSteps(), 1);
 }
 
 TEST_F(MainWindowEditingTest, PasteTakesEveryKindOfLineEnd)
@@ -189,7 +254,6 @@ TEST_F(MainWindowEditingTest, PasteTakesEveryKindOfLineEnd)
         // The final line end starts no empty line that would blank row 2.
         EXPECT_EQ(grid()->Cell(2, beat), QStringLiteral("2.00"));
         delete window;
-        Globals::reset();
     }
 }
 
@@ -210,7 +274,7 @@ TEST_F(MainWindowEditingTest, PastedValuesAreClampedAndFormattedAsACommittedEdit
     for (const auto &[row, field, text, stored] : expected) {
         SCOPED_TRACE(testing::Message() << "row " << row << ", field " << field);
         EXPECT_EQ(grid()->Cell(row, grid()->FindColByField(field)), QLatin1StringView(text));
-        EXPECT_EQ(Globals::CurSession->Segments()[std::size_t(row)].Value(quint8(field)), stored);
+        EXPECT_EQ(document().storedValue(row, field), std::optional<quint16>(stored));
     }
 }
 
@@ -219,7 +283,7 @@ TEST_F(MainWindowEditingTest, PasteWithoutACurrentRowIsNotHandled)
     MainWindow *window = start(2);
     grid()->setListIndex(-1);
     EXPECT_FALSE(window->_EditPaste_Action());
-    EXPECT_EQ(undoSteps(), 0u);
+    EXPECT_EQ(undoSteps(), 0);
 }
 
 TEST_F(MainWindowEditingTest, PasteIsEnabledForMoreThanEightCharactersAndASelectedRow)
@@ -240,12 +304,12 @@ TEST_F(MainWindowEditingTest, APopupRebuildsOnlyWhenTheUsersChoiceDiffersFromThe
     MainWindow *window = start(3); // colour mode 2
     window->CCMPopup()->setFocus();
     QTest::keyClick(window->CCMPopup(), Qt::Key_Down);
-    EXPECT_EQ(undoSteps(), 1u);
-    EXPECT_EQ(Globals::CurSession->Header().Value(4), 3);
+    EXPECT_EQ(undoSteps(), 1);
+    EXPECT_EQ(document().session().Header().Value(4), 3);
     emit window->CCMPopup()->activated(3); // chosen again: agrees with the header
-    EXPECT_EQ(undoSteps(), 1u);
+    EXPECT_EQ(undoSteps(), 1);
     QTest::keyClick(window->TVQVerPopup(), Qt::Key_Up);
-    EXPECT_EQ(undoSteps(), 2u);
+    EXPECT_EQ(undoSteps(), 2);
     EXPECT_EQ(grid()->ColumnCount(), 11);
     EXPECT_FALSE(window->CCMPopup()->isVisibleTo(window));
 }
@@ -255,7 +319,7 @@ TEST_F(MainWindowEditingTest, SettingThePopupsFromTheSessionRebuildsNothing)
     MainWindow *window = start(3);
     window->CCMPopup()->setCurrentIndex(0);
     window->Initialize();
-    EXPECT_EQ(undoSteps(), 0u);
+    EXPECT_EQ(undoSteps(), 0);
     EXPECT_FALSE(window->ContentsChanged());
 }
 
@@ -285,7 +349,6 @@ TEST_F(MainWindowEditingTest, ColourColumnsAndPopupsFollowTheColourMode)
         EXPECT_EQ(window->GCSLabel()->isVisibleTo(window), c.globalSet);
         EXPECT_TRUE(window->CCMPopup()->isVisibleTo(window));
         delete window;
-        Globals::reset();
     }
 }
 
@@ -343,13 +406,13 @@ TEST_F(MainWindowEditingTest, ASessionNeverGrowsPastTheLargestSegmentCount)
     MainWindow *window = start(65535);
     window->AddRows();
     EXPECT_EQ(grid()->ListCount(), 65535);
-    EXPECT_EQ(undoSteps(), 0u);
+    EXPECT_EQ(undoSteps(), 0);
     EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("A session holds at most 65535 segments.")});
     grid()->setSelected(2, true);
     QTRY_VERIFY(window->SplitButton()->isEnabled());
     QTest::mouseClick(window->SplitButton(), Qt::LeftButton);
     EXPECT_EQ(grid()->ListCount(), 65535);
-    EXPECT_EQ(Globals::CurSession->Header().Value(0), 65535);
+    EXPECT_EQ(document().session().Header().Value(0), 65535);
 }
 
 TEST_F(MainWindowEditingTest, EnablingFollowsTheClipboardAndTheDeviceListByItself)
@@ -363,11 +426,11 @@ TEST_F(MainWindowEditingTest, EnablingFollowsTheClipboardAndTheDeviceListByItsel
 
     QAction *browser = window->menuItem(QStringLiteral("ToolsBrowser"));
     Globals::TavaniVols().append(Volume{folder.path(), QStringLiteral("TAVANI"), QStringLiteral("/dev/sdz1"), true});
-    emit window->CheckForTavaniThread()->tavaniVolsChanged();
+    emit window->deviceWatch()->tavaniVolsChanged();
     EXPECT_TRUE(browser->isEnabled());
     EXPECT_EQ(browser->text(), QStringLiteral("Tavani/Velora Browser..."));
     Globals::resetDeviceLists();
-    emit window->CheckForTavaniThread()->tavaniVolsChanged();
+    emit window->deviceWatch()->tavaniVolsChanged();
     EXPECT_FALSE(browser->isEnabled());
     EXPECT_EQ(browser->text(), QStringLiteral("No Tavani or Velora Found"));
 }
@@ -387,12 +450,11 @@ TEST_F(MainWindowEditingTest, AStoredColourModeWithoutARowSurvivesOtherEdits)
 {
     StartUp(writeFileIn(folder.path(), QStringLiteral("Test.tvq"), sessionBytes(3, 2, 7)));
     MainWindow *window = MainWindow::instance();
-    QTRY_VERIFY(Globals::CurSession != nullptr);
+    QTRY_VERIFY(document().isOpen());
     EXPECT_EQ(window->CCMPopup()->currentIndex(), -1);
-    grid()->setCell(1, grid()->FindColByField(1), u"7.00");
-    tvqSession::Update(*grid());
-    EXPECT_EQ(undoSteps(), 1u);
-    EXPECT_EQ(Globals::CurSession->Header().Value(4), 7);
+    document().setTexts({{1, 1, QStringLiteral("7.00")}});
+    EXPECT_EQ(undoSteps(), 1);
+    EXPECT_EQ(document().session().Header().Value(4), 7);
 }
 
 } // namespace

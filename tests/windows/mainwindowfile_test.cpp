@@ -12,12 +12,10 @@
 
 namespace {
 
-// A version-2 session of one segment.
+// A version-2 session of one 10-second segment at a beat of 10 Hz.
 QByteArray oneSegmentSession()
 {
-    return QByteArray::fromHex("010007000a00020002000000"
-                               "e803e803204e0852000080ff"
-                               "80ff010080020000ff018000");
+    return SessionImage(1).colorMode(2).field(0, 0, 1000).field(0, 1, 1000).field(0, 2, 20000).field(0, 3, 21000);
 }
 
 class MainWindowFileTest : public MainWindowFixture
@@ -25,13 +23,21 @@ class MainWindowFileTest : public MainWindowFixture
 protected:
     void SetUp() override { window = MainWindow::instance(); }
 
-    // Makes a session current as if loaded from a file in the temporary folder.
+    // Opens a session from a file in the temporary folder.
     QString openSession()
     {
-        const QString path = QDir(folder.path()).filePath(QStringLiteral("Relax.tvq"));
-        Globals::CurSession = std::make_shared<tvqSession>(oneSegmentSession());
-        Globals::CurSession->setFilePath(path);
+        const QString path = writeFileIn(folder.path(), QStringLiteral("Relax.tvq"), oneSegmentSession());
+        window->openDocument(path);
+        EXPECT_EQ(document().filePath(), path);
+        EXPECT_FALSE(window->ContentsChanged());
         return path;
+    }
+
+    // A change the user makes: the beat of the one segment.
+    static void edit(const QString &beat = QStringLiteral("12.00"))
+    {
+        document().setTexts({{0, 1, beat}});
+        EXPECT_TRUE(document().isModified());
     }
 
     QByteArray fileBytes(const QString &path)
@@ -46,16 +52,18 @@ protected:
 TEST_F(MainWindowFileTest, TitleNamesTheFileAndMarksUnsavedChanges)
 {
     openSession();
-    window->setContentsChanged(true);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavani Basic Session Editor - Relax.tvq"));
+    edit();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavani Basic Session Editor - Relax.tvq *"));
-    window->setContentsChanged(false);
+    window->_EditUndo_Action();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavani Basic Session Editor - Relax.tvq"));
 }
 
 TEST_F(MainWindowFileTest, SaveWritesTheImageByteForByteUnderTheChosenName)
 {
     const QString original = openSession();
-    window->setContentsChanged(true);
+    edit();
+    const QByteArray edited = document().session().Raw();
     const QString chosen = QDir(folder.path()).filePath(QStringLiteral("Copy.tvq"));
     dialogs.saveFileResults.enqueue(chosen);
 
@@ -68,8 +76,10 @@ TEST_F(MainWindowFileTest, SaveWritesTheImageByteForByteUnderTheChosenName)
     EXPECT_EQ(dialog.suggestedName, QStringLiteral("Relax.tvq"));
     EXPECT_EQ(dialog.fileTypes, QStringList{QStringLiteral("TVQ File")});
     EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("File Saved As 'Copy.tvq'.")});
-    EXPECT_EQ(fileBytes(chosen), oneSegmentSession());
-    EXPECT_EQ(Globals::CurSession->FilePath(), chosen);
+    EXPECT_EQ(fileBytes(chosen), edited);
+    EXPECT_EQ(tvqSession(fileBytes(chosen)).segment(0).Value(1), 1200);
+    EXPECT_EQ(fileBytes(original), oneSegmentSession());
+    EXPECT_EQ(document().filePath(), chosen);
     EXPECT_FALSE(window->ContentsChanged());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavani Basic Session Editor - Copy.tvq"));
 }
@@ -77,21 +87,23 @@ TEST_F(MainWindowFileTest, SaveWritesTheImageByteForByteUnderTheChosenName)
 TEST_F(MainWindowFileTest, CancelledSaveChangesNothing)
 {
     const QString original = openSession();
-    window->setContentsChanged(true);
+    edit();
     EXPECT_FALSE(window->Save());
     EXPECT_TRUE(dialogs.messages().isEmpty());
-    EXPECT_EQ(Globals::CurSession->FilePath(), original);
+    EXPECT_EQ(document().filePath(), original);
+    EXPECT_EQ(fileBytes(original), oneSegmentSession());
     EXPECT_TRUE(window->ContentsChanged());
 }
 
 TEST_F(MainWindowFileTest, AFailedWriteIsReportedAndKeepsTheChanges)
 {
-    openSession();
-    window->setContentsChanged(true);
+    const QString original = openSession();
+    edit();
     dialogs.saveFileResults.enqueue(QDir(folder.path()).filePath(QStringLiteral("missing/folder/Copy.tvq")));
     EXPECT_FALSE(window->Save());
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages().first().startsWith(QStringLiteral("The file 'Copy.tvq' could not be saved")));
+    EXPECT_EQ(document().filePath(), original);
     EXPECT_TRUE(window->ContentsChanged());
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" *")));
 }
@@ -105,7 +117,7 @@ TEST_F(MainWindowFileTest, SavingOntoAFullDiskKeepsTheOldFileAndTheChanges)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(old);
     }
-    window->setContentsChanged(true);
+    edit();
     dialogs.saveFileResults.enqueue(path);
     bool saved = true;
     {
@@ -142,7 +154,7 @@ TEST_F(MainWindowFileTest, UnsavedChangesQuestion)
     for (const QuestionCase &c : cases) {
         SCOPED_TRACE(c.name);
         openSession();
-        window->setContentsChanged(true);
+        edit();
         dialogs.shown.clear();
         const QString target = QDir(folder.path()).filePath(
             QString::fromLatin1(c.name).contains(QStringLiteral("fails")) ? QStringLiteral("missing/folder.tvq")
@@ -180,7 +192,7 @@ TEST_F(MainWindowFileTest, ClosingWithChangesCanBeCancelled)
 {
     openSession();
     window->show();
-    window->setContentsChanged(true);
+    edit();
     dialogs.answers.enqueue(Dialogs::Answer::Cancel);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
@@ -190,10 +202,11 @@ TEST_F(MainWindowFileTest, NewWithoutTemplateAndOpenCancelledChangeNothing)
 {
     TempResources resources;
     const QString path = openSession();
-    const std::shared_ptr<tvqSession> before = Globals::CurSession;
+    const QByteArray before = document().session().Raw();
     EXPECT_TRUE(window->_FileNew_Action());
     EXPECT_TRUE(window->_FileOpen_Action());
-    EXPECT_EQ(Globals::CurSession, before);
+    EXPECT_EQ(document().session().Raw(), before);
+    EXPECT_EQ(document().filePath(), path);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown.first().kind, FakeDialogs::Shown::Kind::OpenFile);
     EXPECT_EQ(dialogs.shown.first().fileTypes, QStringList{QStringLiteral("TVQ File")});
@@ -246,8 +259,8 @@ TEST_F(MainWindowFileTest, EnablingFollowsTheSessionTheUndoStackAndTheUpdaterFol
     EXPECT_FALSE(window->menuItem(QStringLiteral("ToolsUpdate"))->isEnabled());
 
     openSession();
-    for (int i = 0; i < 3; ++i)
-        tvqSession::UndoBuffer.push_back(std::make_shared<tvqSession>(oneSegmentSession()));
+    for (const char *beat : {"12.00", "13.00", "14.00"})
+        edit(QLatin1StringView(beat));
     QDir(resources.path()).mkdir(QStringLiteral("FWUpdaterFolder"));
     window->EnableItems();
     EXPECT_TRUE(window->menuItem(QStringLiteral("FileSave"))->isEnabled());

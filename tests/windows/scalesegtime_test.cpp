@@ -1,11 +1,9 @@
 #include "windows/scalesegtime.h"
 
 #include "grid/customlistbox.h"
-#include "session/globals.h"
-#include "session/tvqsession.h"
-#include "tests/fakes/fakesessionwindow.h"
-
-#include <QtEndian>
+#include "session/sessiondocument.h"
+#include "tests/grid/gridfixture.h"
+#include "tests/support/sessionimage.h"
 
 #include <gtest/gtest.h>
 
@@ -14,62 +12,31 @@
 
 namespace {
 
-// A shown grid over a current version-2 session whose segments have the
-// given times in hundredths; the header stores the session's length.
-class ScaleSegTimeTest : public ::testing::Test
+// A shown grid over a session whose segments have the given times in
+// hundredths; the header stores the session's length.
+class ScaleSegTimeTest : public GridFixture
 {
 protected:
     ScaleSegTimeTest()
     {
-        Globals::installSessionViews(&grid, &window);
-        grid.resize(1288, 279);
-        grid.show();
+        QObject::connect(&document, &SessionDocument::rebuilt, &grid, [this] { ++rebuilds; });
     }
-    ~ScaleSegTimeTest() override { Globals::reset(); }
 
     void load(const std::vector<quint16> &times, quint16 version = 2)
     {
-        const int count = int(times.size());
-        QByteArray image(12 + count * 24, '\0');
-        const quint16 header[] = {quint16(count), 7, 0, version, 0, 0};
-        for (int i = 0; i < 6; ++i)
-            qToLittleEndian(header[i], image.data() + 2 * i);
-        Globals::CurSession = std::make_shared<tvqSession>(image);
-        window.version = version - 1;
-        for (int n = 0; n < count; ++n) {
-            tvqSegment &segment = current().Segments()[std::size_t(n)];
-            segment.setValue(0, times[std::size_t(n)]);
-            segment.setValue(1, quint32(1000 + n));
-        }
-        current().Header().setValue(2, quint16(current().CalcSessTime()));
-        grid.FillTable(current());
-        grid.setColumnCount(current().FieldsPerSeg() + 1);
+        SessionImage image(int(times.size()), version);
+        for (std::size_t n = 0; n < times.size(); ++n)
+            image.field(int(n), 0, times[n]).field(int(n), 1, quint16(1000 + n));
+        GridFixture::load(image.lengthFromTimes());
+        rebuilds = 0;
     }
-
-    static tvqSession &current() { return *Globals::CurSession; }
 
     std::vector<quint16> storedTimes() const
     {
         std::vector<quint16> times;
-        for (const tvqSegment &segment : current().Segments())
-            times.push_back(segment.Value(0));
+        for (int n = 0; n < current().segmentCount(); ++n)
+            times.push_back(current().segment(n).Value(0));
         return times;
-    }
-    QStringList columnTexts(int column) const
-    {
-        QStringList texts;
-        for (int row = 0; row < grid.ListCount(); ++row)
-            texts << grid.Cell(row, column);
-        return texts;
-    }
-    QList<int> selectedRows() const
-    {
-        QList<int> rows;
-        for (int row = 0; row < grid.ListCount(); ++row) {
-            if (grid.Selected(row))
-                rows << row;
-        }
-        return rows;
     }
     void selectAll()
     {
@@ -77,8 +44,7 @@ protected:
             grid.setSelected(row, true);
     }
 
-    FakeSessionWindow window;
-    CustomListBox grid;
+    int rebuilds = 0;
 };
 
 struct Rescale
@@ -123,11 +89,12 @@ TEST_P(Rescaling, WritesTheScaledTimesAndSelectsOnlyTheRowsOverTheLimit)
     ScaleSegTime(c.length, grid);
 
     EXPECT_EQ(columnTexts(grid.FindColByField(0)), c.cells);
-    EXPECT_EQ(selectedRows(), c.selected);
+    EXPECT_EQ(grid.selectedRowNumbers(), c.selected);
     EXPECT_EQ(current().Header().Value(2), c.storedLength);
     EXPECT_TRUE(grid.ShowDiffs);
-    EXPECT_EQ(tvqSession::UndoBuffer.size(), 1u);
-    EXPECT_TRUE(window.contentsChanged);
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(undoCount(), 1);
+    EXPECT_TRUE(document.isModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Rescaling, ::testing::ValuesIn(Rescales),
@@ -148,11 +115,12 @@ TEST_F(ScaleSegTimeTest, OneUndoRestoresEverySegmentTime)
 
     ScaleSegTime(195, grid);
     ASSERT_NE(current().Raw(), before);
-    ASSERT_TRUE(tvqSession::Undo());
+    ASSERT_TRUE(document.undo());
 
     EXPECT_EQ(current().Raw(), before);
     EXPECT_EQ(columnTexts(1), cellsBefore);
-    EXPECT_TRUE(tvqSession::UndoBuffer.empty());
+    EXPECT_EQ(undoCount(), 0);
+    EXPECT_FALSE(document.isModified());
 }
 
 TEST_F(ScaleSegTimeTest, ATimeColumnDraggedElsewhereIsStillTheOneWritten)
@@ -174,15 +142,16 @@ TEST_F(ScaleSegTimeTest, ASessionShorterThanOneSecondIsLeftAsItIs)
 {
     load({0, 99});
     selectAll();
-    const std::shared_ptr<tvqSession> before = Globals::CurSession;
+    const QByteArray before = current().Raw();
 
     ScaleSegTime(60, grid);
 
-    EXPECT_EQ(Globals::CurSession, before);
+    EXPECT_EQ(rebuilds, 0);
+    EXPECT_EQ(current().Raw(), before);
     EXPECT_EQ(columnTexts(1), (QStringList{"0.00", "0.99"}));
-    EXPECT_EQ(selectedRows(), (QList<int>{0, 1}));
+    EXPECT_EQ(grid.selectedRowNumbers(), (QList<int>{0, 1}));
     EXPECT_FALSE(grid.ShowDiffs);
-    EXPECT_TRUE(tvqSession::UndoBuffer.empty());
+    EXPECT_EQ(undoCount(), 0);
 }
 
 TEST_F(ScaleSegTimeTest, AGridWithoutATimeColumnIsLeftAsItIs)
@@ -190,13 +159,15 @@ TEST_F(ScaleSegTimeTest, AGridWithoutATimeColumnIsLeftAsItIs)
     load({0, 3000}, 3);
     ASSERT_EQ(grid.FindColByField(0), -1);
     const QStringList rowsBefore{grid.Cell(0, -1), grid.Cell(1, -1)};
-    const std::shared_ptr<tvqSession> before = Globals::CurSession;
+    const QByteArray before = current().Raw();
 
     ScaleSegTime(60, grid);
 
     EXPECT_EQ((QStringList{grid.Cell(0, -1), grid.Cell(1, -1)}), rowsBefore);
-    EXPECT_EQ(Globals::CurSession, before);
-    EXPECT_TRUE(tvqSession::UndoBuffer.empty());
+    EXPECT_EQ(rebuilds, 0);
+    EXPECT_EQ(current().Raw(), before);
+    EXPECT_FALSE(grid.ShowDiffs);
+    EXPECT_EQ(undoCount(), 0);
 }
 
 } // namespace

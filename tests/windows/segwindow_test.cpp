@@ -12,7 +12,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <ostream>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -229,6 +231,21 @@ TEST_F(SegWindowTest, OpensOnTheScreenWhenBelowTheMainWindowIsOffIt)
 // Ways the window closes; each writes the edited segment back first.
 enum class Closing { CloseBox, Deactivation, MainWindowCloses };
 
+const char *nameOf(Closing closing)
+{
+    switch (closing) {
+    case Closing::CloseBox: return "CloseBox";
+    case Closing::Deactivation: return "Deactivation";
+    case Closing::MainWindowCloses: return "MainWindowCloses";
+    }
+    return "";
+}
+
+void PrintTo(Closing closing, std::ostream *out)
+{
+    *out << nameOf(closing);
+}
+
 class ClosingWays : public SegWindowFixture, public ::testing::WithParamInterface<Closing> {};
 
 TEST_P(ClosingWays, WriteTheShownSegmentBack)
@@ -249,7 +266,8 @@ TEST_P(ClosingWays, WriteTheShownSegmentBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ClosingWays,
-                         ::testing::Values(Closing::CloseBox, Closing::Deactivation, Closing::MainWindowCloses));
+                         ::testing::Values(Closing::CloseBox, Closing::Deactivation, Closing::MainWindowCloses),
+                         [](const ::testing::TestParamInfo<Closing> &info) { return std::string(nameOf(info.param)); });
 
 TEST_F(SegWindowTest, TheUnsavedChangesQuestionSeesTheOpenWindowsEdits)
 {
@@ -259,7 +277,7 @@ TEST_F(SegWindowTest, TheUnsavedChangesQuestionSeesTheOpenWindowsEdits)
     SegWindow::updateSessionIfOpen();
     EXPECT_EQ(segment(3).Value(2), 325);
     EXPECT_TRUE(seg.isVisible());
-    EXPECT_TRUE(window.contentsChanged);
+    EXPECT_TRUE(document.isModified());
 }
 
 } // namespace

@@ -48,8 +48,3 @@ QString SegWindowFixture::cellOf(int row, int field) const
 {
     return grid.Cell(row, grid.FindColByField(field));
 }
-
-const tvqSegment &SegWindowFixture::segment(int row)
-{
-    return current().Segments()[std::size_t(row)];
-}

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class FakeDialogs;
-class tvqSegment;
 
 // The grid fixture's session and grid, with a main window of its own that
 // the segment window opens below, wired as the main window wires them.
@@ -25,7 +24,7 @@ protected:
     static bool activate(QWidget &window);
 
     QString cellOf(int row, int field) const;
-    static const tvqSegment &segment(int row);
+    const tvqSegment segment(int row) const { return current().segment(row); }
 
     QWidget mainWindow;
     FakeDialogs *dialogs = nullptr;

@@ -91,7 +91,7 @@ TEST_P(TypedValueLeavingTheSegmentWindow, ReachesTheGridWithinTheFieldsRange)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_EQ(grid()->Cell(1, grid()->FindColByField(typed.field)), QLatin1StringView(typed.shown));
-    EXPECT_EQ(Globals::CurSession->Segments()[1].Value(quint8(typed.field)), typed.stored);
+    EXPECT_EQ(document().storedValue(1, typed.field), std::optional<quint16>(typed.stored));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, TypedValueLeavingTheSegmentWindow,

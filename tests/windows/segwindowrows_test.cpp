@@ -3,7 +3,6 @@
 #include "controls/navigator.h"
 #include "controls/popupcontrol.h"
 #include "controls/spincontrol.h"
-#include "session/globals.h"
 #include "windows/bevelbutton.h"
 
 #include <QGroupBox>
@@ -15,6 +14,18 @@
 namespace {
 
 using SegWindowRows = SegWindowFixture;
+
+// A negative beat stores nothing, so the cell shows the typed text while the
+// session keeps the beat it had.
+const QString UnstorableBeat = QStringLiteral("-5.00");
+
+void typeUnstorableBeatInRowZero(SessionDocument &document)
+{
+    document.setTexts({{0, 1, UnstorableBeat}});
+    EXPECT_EQ(document.text(0, 1), UnstorableBeat);
+    EXPECT_EQ(document.storedValue(0, 1), std::optional<quint16>(1000));
+}
+
 
 struct OpeningCase
 {
@@ -37,9 +48,9 @@ TEST_P(OpeningOnARow, WritesRowZeroBackThenShowsTheRow)
 {
     const OpeningCase &c = GetParam();
     load(8);
-    // A cell the session does not hold yet: the new window's write-back of
+    // A typed text the session cannot store: the new window's write-back of
     // row 0 puts the session's value back.
-    grid.setCell(0, grid.FindColByField(1), QStringLiteral("99.00"));
+    typeUnstorableBeatInRowZero(document);
 
     SegWindow &seg = doubleClickRow(c.row);
     EXPECT_EQ(cellOf(0, 1), QStringLiteral("10.00"));
@@ -57,31 +68,32 @@ TEST_P(OpeningOnARow, WritesRowZeroBackThenShowsTheRow)
 INSTANTIATE_TEST_SUITE_P(Table, OpeningOnARow, ::testing::Values(
     OpeningCase{"Row5", 5, "Segment # 005", true, true},
     OpeningCase{"Row0", 0, "Segment # 000", false, true},
-    OpeningCase{"LastRow", 7, "Segment # 007", true, false}));
+    OpeningCase{"LastRow", 7, "Segment # 007", true, false}),
+    [](const ::testing::TestParamInfo<OpeningCase> &info) { return std::string(info.param.name); });
 
 TEST_F(SegWindowRows, WithoutASelectedRowShowsRowZeroAndWritesNothingBack)
 {
     load(4);
-    grid.setCell(0, grid.FindColByField(1), QStringLiteral("99.00"));
+    typeUnstorableBeatInRowZero(document);
     SegWindow &seg = doubleClickWithoutSelection();
     EXPECT_EQ(seg.SpinBeat()->SpinText()->text(), QStringLiteral("10.00"));
     EXPECT_EQ(seg.SegNavigator()->NavText()->text(), QStringLiteral("Segment #"));
     EXPECT_FALSE(seg.SegNavigator()->NextButton()->isEnabled());
     EXPECT_FALSE(seg.SegNavigator()->FirstButton()->isEnabled());
     EXPECT_EQ(grid.ListIndex(), -1);
-    EXPECT_EQ(cellOf(0, 1), QStringLiteral("99.00"));
+    EXPECT_EQ(cellOf(0, 1), UnstorableBeat);
+    EXPECT_EQ(segment(0).Value(1), 1000);
     EXPECT_FALSE(grid.ShowDiffs);
 }
 
 TEST_F(SegWindowRows, LoadsEveryShownFieldInItsEditor)
 {
     load(3);
-    tvqSegment &row1 = current().Segments()[1];
-    row1.setValue(3, 44000);
-    row1.setValue(9, 255);
-    row1.setValue(11, 5);
-    row1.setValue(16, 12);
-    grid.FillTable(current());
+    document.setTexts({{1, 3, QStringLiteral("440.00")},
+                       {1, 9, QStringLiteral("100%")},
+                       {1, 11, QStringLiteral("P. Noise")},
+                       {1, 16, QStringLiteral("12.Rnd M Rmp")}});
+    ASSERT_EQ(segment(1).Value(16), 12);
     SegWindow &seg = doubleClickRow(1);
     EXPECT_EQ(seg.SpinSegTime()->SpinText()->text(), QStringLiteral("1.00"));
     EXPECT_EQ(seg.SpinPitchL()->SpinText()->text(), QStringLiteral("2.00"));
@@ -97,8 +109,8 @@ TEST_F(SegWindowRows, LoadsEveryShownFieldInItsEditor)
 TEST_F(SegWindowRows, HundredthsAbove655LoadAndStoreAs655)
 {
     load(3);
-    current().Segments()[1].setValue(1, 65535);
-    grid.FillTable(current());
+    document.setTexts({{1, 1, QStringLiteral("655.35")}});
+    ASSERT_EQ(segment(1).Value(1), 65535);
     SegWindow &seg = doubleClickRow(1);
     EXPECT_EQ(seg.SpinBeat()->SpinText()->text(), QStringLiteral("655.00"));
     QTest::mouseClick(seg.SegNavigator()->NextButton(), Qt::LeftButton);
@@ -149,19 +161,22 @@ INSTANTIATE_TEST_SUITE_P(Table, EditorVisibility, ::testing::Values(
     VisibilityCase{"ColourLevelsHidden", 2, {17, 18, 19},
                    {"SpinSModPW", "SpinLModPW", "SpinRed", "SpinGreen", "SpinBlue", "ChooseColorButton"}},
     VisibilityCase{"ColourSetHidden", 2, {16}, {"SpinSModPW", "SpinLModPW", "PopupCS", "LblCS"}},
-    VisibilityCase{"SoundWaveformHidden", 2, {10}, {"SpinSPW", "SpinSModPW", "SpinLModPW", "PopupSWave", "LblSWave"}}));
+    VisibilityCase{"SoundWaveformHidden", 2, {10}, {"SpinSPW", "SpinSModPW", "SpinLModPW", "PopupSWave", "LblSWave"}}),
+    [](const ::testing::TestParamInfo<VisibilityCase> &info) { return std::string(info.param.name); });
 
 TEST_F(SegWindowRows, WritesOnlyTheShownColumns)
 {
     load(3);
     grid.setWidthActual(grid.FindColByField(17), 0);
     SegWindow &seg = doubleClickRow(1);
-    grid.setCell(1, grid.FindColByField(17), QStringLiteral("20%"));
+    document.setTexts({{1, 17, QStringLiteral("20%")}});
     seg.SpinRed()->Validate(80);
     seg.SpinGreen()->Validate(80);
     seg.close();
     EXPECT_EQ(cellOf(1, 17), QStringLiteral("20%"));
     EXPECT_EQ(cellOf(1, 18), QStringLiteral("80%"));
+    EXPECT_EQ(segment(1).Value(17), 51);
+    EXPECT_EQ(segment(1).Value(18), 204);
 }
 
 struct PulseWidthCase
@@ -169,6 +184,11 @@ struct PulseWidthCase
     const char *popup;
     const char *pulseWidth;
 };
+
+void PrintTo(const PulseWidthCase &c, std::ostream *out)
+{
+    *out << c.popup;
+}
 
 class PulseWidths : public SegWindowFixture, public ::testing::WithParamInterface<PulseWidthCase> {};
 
@@ -204,7 +224,8 @@ TEST_P(PulseWidths, FollowTheirWaveformAtOnce)
 INSTANTIATE_TEST_SUITE_P(Table, PulseWidths, ::testing::Values(
     PulseWidthCase{"PopupSWave", "SpinSPW"},
     PulseWidthCase{"PopupSModWave", "SpinSModPW"},
-    PulseWidthCase{"PopupLModWave", "SpinLModPW"}));
+    PulseWidthCase{"PopupLModWave", "SpinLModPW"}),
+    [](const ::testing::TestParamInfo<PulseWidthCase> &info) { return std::string(info.param.popup); });
 
 TEST_F(SegWindowRows, ChoosingAColourSetChangesNothingElse)
 {
@@ -224,24 +245,26 @@ TEST_F(SegWindowRows, SteppingWithoutEditsRebuildsOncePerStep)
 {
     load(4);
     SegWindow &seg = doubleClickRow(1);
-    const auto undoDepth = tvqSession::UndoBuffer.size();
+    const int undoDepth = undoCount();
+    int rebuilds = 0;
+    QObject::connect(&document, &SessionDocument::rebuilt, &grid, [&rebuilds] { ++rebuilds; });
     for (QToolButton *button : {seg.SegNavigator()->NextButton(), seg.SegNavigator()->PrevButton()}) {
-        const tvqSession *before = Globals::CurSession.get();
+        rebuilds = 0;
         grid.ShowDiffs = false;
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_NE(Globals::CurSession.get(), before);
+        EXPECT_EQ(rebuilds, 1);
         EXPECT_TRUE(grid.ShowDiffs);
     }
     EXPECT_EQ(seg.SegNavigator()->Row(), 1);
-    EXPECT_EQ(tvqSession::UndoBuffer.size(), undoDepth);
-    EXPECT_FALSE(window.contentsChanged);
+    EXPECT_EQ(undoCount(), undoDepth);
+    EXPECT_FALSE(document.isModified());
 }
 
 TEST_F(SegWindowRows, AStepWritesTheEditsBackAsOneUndoStep)
 {
     load(4);
     SegWindow &seg = doubleClickRow(1);
-    const auto undoDepth = tvqSession::UndoBuffer.size();
+    const int undoDepth = undoCount();
     seg.SpinVolume()->Validate(20);
     seg.PopupSWave()->setCurrentIndex(3);
     seg.SpinSegTime()->SpinText()->setText(QStringLiteral("7.5"));
@@ -251,8 +274,8 @@ TEST_F(SegWindowRows, AStepWritesTheEditsBackAsOneUndoStep)
     EXPECT_EQ(segment(1).Value(0), 750);
     EXPECT_EQ(segment(1).Value(9), 51);
     EXPECT_EQ(segment(1).Value(10), 3);
-    EXPECT_EQ(tvqSession::UndoBuffer.size(), undoDepth + 1);
-    EXPECT_TRUE(window.contentsChanged);
+    EXPECT_EQ(undoCount(), undoDepth + 1);
+    EXPECT_TRUE(document.isModified());
     EXPECT_EQ(seg.SpinSegTime()->SpinText()->text(), QStringLiteral("2.00"));
 }
 
@@ -288,7 +311,9 @@ TEST_F(SegWindowRows, AWindowOverAnEmptyGridLoadsAndWritesNothing)
     EXPECT_TRUE(seg->LblSWave()->isVisibleTo(seg));
     seg->close();
     EXPECT_TRUE(grid.ShowDiffs);
-    EXPECT_EQ(Globals::CurSession, nullptr);
+    EXPECT_FALSE(document.isOpen());
+    EXPECT_EQ(undoCount(), 0);
+    EXPECT_EQ(grid.ListCount(), 0);
 }
 
 } // namespace

@@ -2,13 +2,12 @@
 
 #include "charts/figure.h"
 #include "session/tvqsession.h"
+#include "tests/support/sessionimage.h"
 
 #include <QWidget>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -20,24 +19,13 @@ struct Segment
     quint16 hundredthsOfHertz;
 };
 
-// A format-1 session: six header words, then records of seven words whose
-// first two are the segment's time and beat.
-std::shared_ptr<tvqSession> sessionOf(const std::vector<Segment> &segments)
+// A format-1 session whose records hold the segments' times and beats.
+tvqSession sessionOf(const std::vector<Segment> &segments)
 {
-    constexpr int recordWords = 7;
-    const quint16 header[] = {quint16(segments.size()), 7, 0, 1, 0, 0};
-    QByteArray image((std::size(header) + segments.size() * recordWords) * 2, '\0');
-    char *out = image.data();
-    for (quint16 word : header) {
-        qToLittleEndian(word, out);
-        out += 2;
-    }
-    for (const Segment &segment : segments) {
-        qToLittleEndian(segment.hundredthsOfSecond, out);
-        qToLittleEndian(segment.hundredthsOfHertz, out + 2);
-        out += recordWords * 2;
-    }
-    return std::make_shared<tvqSession>(image);
+    SessionImage image(int(segments.size()), 1);
+    for (std::size_t n = 0; n < segments.size(); ++n)
+        image.field(int(n), 0, segments[n].hundredthsOfSecond).field(int(n), 1, segments[n].hundredthsOfHertz);
+    return tvqSession(image);
 }
 
 constexpr quint16 minutes(double value)
@@ -67,7 +55,7 @@ protected:
 
 TEST_F(SessionChartsTest, PlotsBeatsPerSegmentAndOverElapsedMinutes)
 {
-    charts.plot(sessionOf({{minutes(1), hertz(10)}, {minutes(2), hertz(7.5)}, {minutes(5), hertz(4)}}).get());
+    charts.plot(sessionOf({{minutes(1), hertz(10)}, {minutes(2), hertz(7.5)}, {minutes(5), hertz(4)}}));
 
     for (const Figure *figure : {&segmentChart, &sessionChart}) {
         ASSERT_EQ(figure->GraphCount(), 1);
@@ -90,7 +78,7 @@ TEST_F(SessionChartsTest, PlotsBeatsPerSegmentAndOverElapsedMinutes)
 
 TEST_F(SessionChartsTest, GivesEachChartItsStyleTitleAndLabels)
 {
-    charts.plot(sessionOf({{minutes(1), hertz(10)}, {minutes(2), hertz(7.5)}}).get());
+    charts.plot(sessionOf({{minutes(1), hertz(10)}, {minutes(2), hertz(7.5)}}));
 
     struct Expected
     {
@@ -137,7 +125,7 @@ class SessionChartsLimitsTest : public SessionChartsTest, public ::testing::With
 
 TEST_P(SessionChartsLimitsTest, StartsBeatsAtZeroAndRoundsTopsUpToTens)
 {
-    charts.plot(sessionOf(GetParam().segments).get());
+    charts.plot(sessionOf(GetParam().segments));
 
     EXPECT_EQ(limitsOf(segmentChart), GetParam().segmentLimits);
     EXPECT_EQ(limitsOf(sessionChart), GetParam().sessionLimits);
@@ -159,7 +147,7 @@ TEST_F(SessionChartsTest, TicksEverySegmentFromZeroToTheLast)
 {
     const std::vector<Segment> segments(12, {minutes(1), hertz(8)});
 
-    charts.plot(sessionOf(segments).get());
+    charts.plot(sessionOf(segments));
 
     QList<double> expected;
     for (int i = 0; i < 12; ++i)
@@ -172,30 +160,17 @@ TEST_F(SessionChartsTest, EndTimesCarryNoRoundingFromTheSum)
 {
     const std::vector<Segment> segments(18, {10000, hertz(8)});
 
-    charts.plot(sessionOf(segments).get());
+    charts.plot(sessionOf(segments));
 
     EXPECT_EQ(sessionChart.Graph(0)->Trace(0)->x.last(), 30.0);
     EXPECT_EQ(sessionChart.Graph(0)->MaxX(), 30.0);
 }
 
-TEST_F(SessionChartsTest, LeavesTheFiguresAloneWithoutASession)
-{
-    charts.plot(sessionOf({{minutes(1), hertz(10)}}).get());
-    segmentChart.setVisible(false);
-
-    charts.plot(nullptr);
-
-    EXPECT_EQ(segmentChart.Graph(0)->TraceCount(), 1);
-    EXPECT_EQ(sessionChart.Graph(0)->Title, QStringLiteral("Session Chart"));
-    EXPECT_TRUE(segmentChart.isHidden());
-    EXPECT_FALSE(sessionChart.isHidden());
-}
-
 TEST_F(SessionChartsTest, HidesClearedChartsForASessionWithoutSegmentsAndShowsThemAgainLater)
 {
-    charts.plot(sessionOf({{minutes(1), hertz(10)}}).get());
+    charts.plot(sessionOf({{minutes(1), hertz(10)}}));
 
-    charts.plot(sessionOf({}).get());
+    charts.plot(sessionOf({}));
 
     for (const Figure *figure : {&segmentChart, &sessionChart}) {
         ASSERT_EQ(figure->GraphCount(), 1);
@@ -204,7 +179,7 @@ TEST_F(SessionChartsTest, HidesClearedChartsForASessionWithoutSegmentsAndShowsTh
         EXPECT_TRUE(figure->isHidden());
     }
 
-    charts.plot(sessionOf({{minutes(2), hertz(6)}}).get());
+    charts.plot(sessionOf({{minutes(2), hertz(6)}}));
 
     EXPECT_FALSE(segmentChart.isHidden());
     EXPECT_FALSE(sessionChart.isHidden());
@@ -212,9 +187,9 @@ TEST_F(SessionChartsTest, HidesClearedChartsForASessionWithoutSegmentsAndShowsTh
 
 TEST_F(SessionChartsTest, ReplotsFromNothing)
 {
-    charts.plot(sessionOf({{minutes(1), hertz(10)}, {minutes(1), hertz(50)}}).get());
+    charts.plot(sessionOf({{minutes(1), hertz(10)}, {minutes(1), hertz(50)}}));
 
-    charts.plot(sessionOf({{minutes(3), hertz(4)}}).get());
+    charts.plot(sessionOf({{minutes(3), hertz(4)}}));
 
     for (const Figure *figure : {&segmentChart, &sessionChart})
         ASSERT_EQ(figure->Graph(0)->TraceCount(), 1);
