@@ -1,11 +1,8 @@
 // Any bytes as a session file: load, read every header word and field as
-// value and text, rebuild through a grid (with texts from the input),
-// split, undo and let a requested repair run.
+// value and text, rebuild with texts from the input, split, undo, and
+// repair when the document asks for it.
 
-#include "session/globals.h"
-#include "session/tvqsession.h"
-#include "tests/fakes/fakesessiongrid.h"
-#include "tests/fakes/fakesessionwindow.h"
+#include "session/sessiondocument.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,20 +15,24 @@
 
 namespace {
 
-void readEverything(const tvqSession &session)
+void readEverything(const SessionDocument &document)
 {
+    const tvqSession &session = document.session();
     for (int n = 0; n < 256; ++n) {
         (void)session.Header().Value(quint8(n));
         (void)session.Header().ValAsString(quint8(n));
     }
-    for (const tvqSegment &segment : session.Segments()) {
-        for (int f = 0; f < 22; ++f) {
-            (void)segment.Value(quint8(f));
-            (void)segment.text(quint8(f));
+    for (int row = 0; row < document.rowCount(); ++row) {
+        for (int f = -1; f < 22; ++f) {
+            (void)session.segment(row).Value(quint8(f));
+            (void)document.text(row, f);
+            (void)document.snapshotText(row, f);
         }
     }
     (void)session.CalcSessTime();
 }
+
+constexpr int TextCapacity = 40;
 
 } // namespace
 
@@ -57,34 +58,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return 0;
     }
 
-    FakeSessionGrid grid;
-    FakeSessionWindow window;
-    if (size > 0) {
-        window.version = data[0] % 4 - 1;
-        window.colorControlMode = data[size - 1] % 6 - 1;
-        window.globalColorSet = data[size / 2] % 19 - 1;
-    }
-    Globals::installSessionViews(&grid, &window);
-
-    if (tvqSession::Load(path)) {
-        readEverything(*Globals::CurSession);
+    SessionDocument document;
+    QObject::connect(&document, &SessionDocument::repairNeeded, &document, &SessionDocument::repair);
+    if (!document.load(path)) {
+        readEverything(document);
+        if (size > 0) {
+            document.setVersion(quint16(data[0] % 4));
+            document.setColorControlMode(quint16(data[size - 1] % 6));
+            document.setGlobalColorSet(quint16(data[size / 2] % 19));
+        }
 
         // The input's last bytes as the texts of the last row.
-        const qsizetype textSize = std::min<qsizetype>(bytes.size(), FakeSessionGrid::CellCapacity);
-        const QLatin1StringView text(bytes.constData() + bytes.size() - textSize, textSize);
-        for (int column = 1; column < FakeSessionGrid::Columns; ++column)
-            grid.setCell(grid.rowCount() - 1, column, text);
-        tvqSession::Update(grid);
-        readEverything(*Globals::CurSession);
+        const qsizetype textSize = std::min<qsizetype>(bytes.size(), TextCapacity);
+        const QString text = QString::fromLatin1(bytes.constData() + bytes.size() - textSize, textSize);
+        QList<SessionDocument::CellText> texts;
+        for (int field = 0; field < 20; ++field)
+            texts.append({document.rowCount() - 1, field, text});
+        document.setTexts(texts);
+        readEverything(document);
 
-        Globals::CurSession->SplitSegment(1, grid);
-        tvqSession::Update(grid);
-        tvqSession::Undo();
-        readEverything(*Globals::CurSession);
+        document.splitSegments({1});
+        document.undo();
+        readEverything(document);
     }
-    // Runs the repair if a read beyond the image asked for one.
+    // Runs the repair if the document asked for one.
     QCoreApplication::processEvents();
-
-    Globals::reset();
+    readEverything(document);
     return 0;
 }
