@@ -136,8 +136,10 @@ QRect CustomCell::placeOver(const QRect &cell, int column) const
     // before it activates it.
     const bool names = Table->ColumnSettings()[column].Type == ColumnSetting::NameEditor;
     const int extra = names ? DropDownExtraWidth : SpinExtraWidth;
-    // 2 pixels above and below the row, as laid out.
-    const int margin = (DesignSize.height() - CustomListBox::DefaultRowHeight) / 2;
+    // 2 pixels above and below the row, as laid out; none while the row is
+    // out of sight, so nothing of the editor shows over the rows that are.
+    const bool rowShows = cell.bottom() >= 0 && cell.top() < Table->viewport()->height();
+    const int margin = rowShows ? (DesignSize.height() - CustomListBox::DefaultRowHeight) / 2 : 0;
     // The whole column and row: the view's cell leaves out the grid line.
     return {cell.left(), cell.top() - margin, Table->WidthActual(column) + extra, Table->rowPitch() + 2 * margin};
 }

@@ -614,6 +614,14 @@ void CustomListBox::dropSelectedRows(int before, Qt::KeyboardModifiers modifiers
     document().moveSegments(selectedRowNumbers(), before, modifiers.testFlag(Qt::AltModifier));
 }
 
+void CustomListBox::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    // The view moves the editor with the rows; placed anew, the 2 pixels it
+    // reaches beyond its row do not linger over the rows in sight.
+    updateEditorGeometries();
+}
+
 int CustomListBox::dropRowAt(int y) const
 {
     const int row = rowAt(y);

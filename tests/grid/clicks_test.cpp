@@ -173,6 +173,9 @@ TEST_F(Clicks, TheEditorShowsWhileAnyPartOfItsRowShows)
     for (const auto &[scroll, shown] : {std::pair{5, true}, std::pair{6, false}, std::pair{0, true}, std::pair{5, true}}) {
         grid.setScrollPosition(scroll);
         EXPECT_EQ(grid.editedCellInSight(), shown) << "scrolled to row " << scroll;
+        // Out of sight, not a pixel of it lies over the rows that show.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid.CC->geometry().intersects(grid.viewport()->rect()), shown) << "scrolled to row " << scroll;
         EXPECT_EQ(grid.CurrentRow(), 5) << "scrolled to row " << scroll;
     }
     EXPECT_EQ(QApplication::focusWidget(), grid.CC->SpinTextField());
