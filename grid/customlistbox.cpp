@@ -610,6 +610,7 @@ void CustomListBox::dropSelectedRows(int before, Qt::KeyboardModifiers modifiers
 {
     // An edit left open would commit into whichever segment took its row.
     CC->Cancel();
+    emit rowsAboutToBeDropped();
     ShowDiffs = false;
     document().moveSegments(selectedRowNumbers(), before, modifiers.testFlag(Qt::AltModifier));
 }

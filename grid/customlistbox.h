@@ -129,6 +129,9 @@ signals:
     void Change();
     // A double click asks for the segment window on this row (-1: none selected).
     void segmentWindowRequested(int row);
+    // Rows are about to move under a drag, which may have begun with a
+    // double click that opened the segment window.
+    void rowsAboutToBeDropped();
 
 protected:
     void showEvent(QShowEvent *event) override;

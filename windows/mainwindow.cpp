@@ -166,6 +166,8 @@ MainWindow::MainWindow()
     new TextFieldUndo(this);
     SegWindow::setMainWindow(this, SessionTable());
     connect(SessionTable(), &CustomListBox::segmentWindowRequested, this, &SegWindow::openOnRow);
+    // The segment window writes back to its row number: it closes before rows move.
+    connect(SessionTable(), &CustomListBox::rowsAboutToBeDropped, this, &SegWindow::closeIfOpen);
 }
 
 MainWindow::~MainWindow() = default;

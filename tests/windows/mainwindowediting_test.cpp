@@ -394,6 +394,30 @@ TEST_F(MainWindowEditingTest, TheGridsDoubleClickOpensTheSegmentWindowAndClosing
     EXPECT_FALSE(SegWindow::exists());
 }
 
+// A double click that goes on into a row drag leaves the segment window open
+// over rows about to move: it writes its segment back to the row it shows
+// first, never to whichever segment lands on that row.
+TEST_F(MainWindowEditingTest, RowsDroppedUnderAnOpenSegmentWindowKeepEverySegment)
+{
+    start(5);
+    grid()->setListIndex(1);
+    emit grid()->segmentWindowRequested(1);
+    ASSERT_TRUE(SegWindow::exists());
+    QList<quint16> beats;
+    for (int row = 0; row < 5; ++row)
+        beats << document().session().segment(row).Value(1);
+
+    grid()->dropSelectedRows(4, {});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SegWindow::closeIfOpen();
+
+    EXPECT_FALSE(SegWindow::exists());
+    QList<quint16> after;
+    for (int row = 0; row < 5; ++row)
+        after << document().session().segment(row).Value(1);
+    EXPECT_EQ(after, (QList<quint16>{beats[0], beats[2], beats[3], beats[1], beats[4]}));
+}
+
 TEST_F(MainWindowEditingTest, ClosingWithoutASegmentWindowCreatesNone)
 {
     MainWindow *window = start(2);
