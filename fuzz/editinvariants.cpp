@@ -1,0 +1,185 @@
+#include "fuzz/editinvariants.h"
+
+#include "fuzz/columnorder.h"
+#include "session/globals.h"
+#include "session/tvqsession.h"
+#include "tests/fakes/fakedialogs.h"
+#include "tests/fakes/fakeprocesses.h"
+#include "windows/mainwindow.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const QLatin1StringView SavedMessage("File Saved As '");
+
+QString describe(const QByteArray &image)
+{
+    return QStringLiteral("%1 bytes: %2").arg(image.size()).arg(QString::fromLatin1(image.toHex(' ')));
+}
+
+tvqSession &current()
+{
+    return *Globals::CurSession;
+}
+
+} // namespace
+
+EditInvariants::EditInvariants(MainWindow &window, const FakeDialogs &dialogs, const FakeProcesses &processes)
+    : m_window(window)
+    , m_grid(*window.SessionTable())
+    , m_dialogs(dialogs)
+    , m_processes(processes)
+{
+}
+
+void EditInvariants::fail(const QString &what) const
+{
+    std::fprintf(stderr, "\n*** edit path: after %s: %s\n", m_step, qPrintable(what));
+    std::fflush(stderr);
+    std::abort();
+}
+
+void EditInvariants::sessionLoaded()
+{
+    m_step = "opening";
+    m_loaded = Globals::CurSession;
+    m_loadedBytes = m_loaded->Raw();
+    m_snapshots.clear();
+    m_refilled.clear();
+    if (!tvqSession::UndoBuffer.empty())
+        fail(QStringLiteral("opening a session left undo steps"));
+    checkRowCounts();
+    checkImageSize();
+}
+
+void EditInvariants::beforeStep(const char *step)
+{
+    m_step = step;
+    m_before = current().Raw();
+}
+
+void EditInvariants::afterStep()
+{
+    if (!Globals::CurSession)
+        fail(QStringLiteral("no current session"));
+    checkNoUnexpectedDialog();
+    checkRowCounts();
+    checkImageSize();
+    checkUndoHistory();
+    checkRefillKeepsBytes();
+}
+
+void EditInvariants::checkRowCounts() const
+{
+    const int rows = m_grid.ListCount();
+    const int counted = current().Header().Value(0);
+    const int views = int(current().Segments().size());
+    if (rows != counted || rows != views)
+        fail(QStringLiteral("the grid has %1 rows, the header counts %2 segments, the session has %3 views")
+                 .arg(rows).arg(counted).arg(views));
+}
+
+void EditInvariants::checkImageSize() const
+{
+    const tvqSession &session = current();
+    const quint64 described = (session.SegsStart() + quint64(session.SegLength()) * session.Header().Value(0)) * 2;
+    const quint64 size = quint64(session.Raw().size());
+    // A loaded file may carry bytes past its records until the first rebuild.
+    if (Globals::CurSession == m_loaded) {
+        if (session.Raw() != m_loadedBytes)
+            fail(QStringLiteral("the loaded session's image changed: ") + describe(session.Raw()));
+        if (size < described)
+            fail(QStringLiteral("the loaded image is shorter than its header says"));
+        return;
+    }
+    if (size != described)
+        fail(QStringLiteral("the image holds %1 bytes, its header describes %2").arg(size).arg(described));
+}
+
+void EditInvariants::checkUndoHistory()
+{
+    const QByteArray &now = current().Raw();
+    const std::size_t depth = tvqSession::UndoBuffer.size();
+    const std::size_t known = m_snapshots.size();
+    if (depth == known + 1) {
+        if (now == m_before)
+            fail(QStringLiteral("an undo step was kept although no byte changed"));
+        m_snapshots.push_back(m_before);
+    } else if (depth + 1 == known) {
+        if (now != m_snapshots.back())
+            fail(QStringLiteral("undo brought back ") + describe(now) + QStringLiteral(", not ")
+                 + describe(m_snapshots.back()));
+        m_snapshots.pop_back();
+    } else if (depth == known) {
+        if (now != m_before)
+            fail(QStringLiteral("the image changed without an undo step: ") + describe(m_before) + QStringLiteral(" became ")
+                 + describe(now));
+    } else {
+        fail(QStringLiteral("the undo stack went from %1 to %2 steps in one step").arg(known).arg(depth));
+    }
+    if (depth > 0 && tvqSession::UndoBuffer.back()->Raw() != m_snapshots.back())
+        fail(QStringLiteral("the newest undo snapshot changed after it was kept"));
+}
+
+void EditInvariants::checkRefillKeepsBytes()
+{
+    // The loaded image need not be one the rebuild writes (trailing bytes,
+    // a version word of 0, a stale length); every rebuilt image must be.
+    const std::shared_ptr<tvqSession> session = Globals::CurSession;
+    const QList<int> order = ColumnOrder::of(m_grid);
+    if (session == m_loaded || (session->Raw() == m_refilled && order == m_refilledOrder))
+        return;
+    m_refilled = session->Raw();
+    m_refilledOrder = order;
+    m_scratch.setColumnCount(m_grid.ColumnCount());
+    ColumnOrder::arrange(m_scratch, order);
+    m_scratch.FillTable(*session);
+    const std::size_t depth = tvqSession::UndoBuffer.size();
+    tvqSession::Update(m_scratch);
+    const QByteArray rebuilt = current().Raw();
+    if (rebuilt != session->Raw() || tvqSession::UndoBuffer.size() != depth)
+        fail(QStringLiteral("refilling the grid and rebuilding turned ") + describe(session->Raw())
+             + QStringLiteral(" into ") + describe(rebuilt));
+    // The session object the user's next step starts from stays the same.
+    Globals::CurSession = session;
+}
+
+void EditInvariants::checkNoUnexpectedDialog() const
+{
+    for (const FakeDialogs::Shown &shown : m_dialogs.shown) {
+        const bool saved = shown.kind == FakeDialogs::Shown::Kind::Message && shown.text.startsWith(SavedMessage);
+        const bool saveDialog = shown.kind == FakeDialogs::Shown::Kind::SaveFile;
+        if (!saved && !saveDialog)
+            fail(QStringLiteral("an unexpected dialog: ") + shown.text);
+    }
+    if (!m_processes.calls.isEmpty())
+        fail(QStringLiteral("a program was started: ") + m_processes.calls.first().program);
+}
+
+void EditInvariants::checkSaved(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("the saved file cannot be read"));
+    const QByteArray saved = file.readAll();
+    if (saved != current().Raw())
+        fail(QStringLiteral("saved ") + describe(saved) + QStringLiteral(", the image is ") + describe(current().Raw()));
+    if (m_window.ContentsChanged())
+        fail(QStringLiteral("the window still has unsaved changes after saving"));
+}
+
+void EditInvariants::checkFullyUndone()
+{
+    m_step = "undoing every step";
+    if (!tvqSession::UndoBuffer.empty())
+        fail(QStringLiteral("undo steps remain"));
+    if (current().Raw() != m_loadedBytes)
+        fail(QStringLiteral("undoing every step gave ") + describe(current().Raw()) + QStringLiteral(", not the loaded ")
+             + describe(m_loadedBytes));
+    if (m_grid.ListCount() != current().Header().Value(0))
+        fail(QStringLiteral("the grid does not show the loaded session's rows"));
+}
