@@ -1,5 +1,7 @@
 #include "tests/grid/gridfixture.h"
 
+#include "session/globals.h"
+
 #include <QAccessible>
 #include <QHeaderView>
 #include <QTest>
@@ -63,6 +65,59 @@ TEST_P(FindColByField, SearchesTheShownColumns)
 INSTANTIATE_TEST_SUITE_P(Cases, FindColByField, ::testing::Values(
     FindCase{-1, 21, 0}, FindCase{0, 21, 1}, FindCase{16, 21, 17}, FindCase{19, 21, 20},
     FindCase{9, 11, 10}, FindCase{10, 11, -1}, FindCase{20, 21, -1}));
+
+struct StoredIndexCase
+{
+    const char *name;
+    int field;
+    quint8 stored;
+    const char *text;
+};
+
+void PrintTo(const StoredIndexCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class StoredNameIndex : public GridFixture, public ::testing::WithParamInterface<StoredIndexCase>
+{
+protected:
+    // Writes the byte of field in segment 1 itself: the session refuses to
+    // store an index past its table.
+    void storeInSegment1(int field, quint8 value)
+    {
+        QByteArray image = current().Raw();
+        const qsizetype record = 12 + 24;
+        image[record + ((field + 4) & ~1) + (field % 2 ? 0 : 1)] = char(value);
+        Globals::CurSession = std::make_shared<tvqSession>(image);
+        grid.FillTable(current());
+    }
+};
+
+TEST_P(StoredNameIndex, SurvivesARebuild)
+{
+    const StoredIndexCase &c = GetParam();
+    load(3);
+    storeInSegment1(c.field, c.stored);
+    const int column = grid.FindColByField(c.field);
+    EXPECT_EQ(grid.Cell(1, column), QString::fromLatin1(c.text));
+
+    grid.setCell(1, grid.FindColByField(1), u"12.34"); // another edit of the same segment
+    tvqSession::Update(grid);
+    ASSERT_EQ(undoCount(), 1);
+    EXPECT_EQ(current().Segments()[1].Value(quint8(c.field)), c.stored);
+    grid.FillTable(current());
+    EXPECT_EQ(grid.Cell(1, column), QString::fromLatin1(c.text));
+}
+
+// Six waveforms, 17 colour sets: an index equal to the count has no name.
+INSTANTIATE_TEST_SUITE_P(Table, StoredNameIndex, ::testing::Values(
+    StoredIndexCase{"SoundWaveformAtTheTableSize", 10, 6, ""},
+    StoredIndexCase{"SoundModulationWaveformAtTheTableSize", 11, 6, ""},
+    StoredIndexCase{"LastWaveform", 10, 5, "P. Noise"},
+    StoredIndexCase{"ColourSetAtTheTableSize", 16, 17, ""},
+    StoredIndexCase{"LastColourSet", 16, 16, "16.Rnd F Jmp"}),
+    [](const ::testing::TestParamInfo<StoredIndexCase> &info) { return std::string(info.param.name); });
 
 TEST_F(FillTable, ColumnsAreLaidOutWithTheirFieldsEditorsAndAlignments)
 {
