@@ -1,6 +1,7 @@
 #include "fuzz/editinvariants.h"
 
 #include "fuzz/columnorder.h"
+#include "fuzz/percentbytes.h"
 #include "session/globals.h"
 #include "session/tvqsession.h"
 #include "tests/fakes/fakedialogs.h"
@@ -125,27 +126,73 @@ void EditInvariants::checkUndoHistory()
         fail(QStringLiteral("the newest undo snapshot changed after it was kept"));
 }
 
+QByteArray EditInvariants::refilledAndRebuilt(const std::shared_ptr<tvqSession> &session)
+{
+    const std::shared_ptr<tvqSession> current = Globals::CurSession;
+    const std::size_t depth = tvqSession::UndoBuffer.size();
+    const bool changed = m_window.ContentsChanged();
+    Globals::CurSession = session;
+    m_scratch.setColumnCount(m_grid.ColumnCount());
+    ColumnOrder::arrange(m_scratch, ColumnOrder::of(m_grid));
+    m_scratch.FillTable(*session);
+    tvqSession::Update(m_scratch);
+    const QByteArray rebuilt = Globals::CurSession->Raw();
+    // The user's next step starts from where this one left.
+    Globals::CurSession = current;
+    tvqSession::UndoBuffer.resize(depth);
+    if (m_window.ContentsChanged() != changed)
+        m_window.setContentsChanged(changed);
+    return rebuilt;
+}
+
+// Which percent field, if any, byte holds in the records of session.
+std::optional<int> EditInvariants::percentFieldAt(const tvqSession &session, qsizetype byte)
+{
+    const qsizetype records = qsizetype(session.SegsStart()) * 2;
+    const int recordBytes = session.SegLength() * 2;
+    if (byte < records || recordBytes == 0)
+        return std::nullopt;
+    const int inRecord = int((byte - records) % recordBytes);
+    if (inRecord < 8)
+        return std::nullopt; // the four word fields
+    // Two byte fields to a word, the odd one first.
+    const int field = (inRecord & ~1) - 4 + (inRecord % 2 ? 0 : 1);
+    const bool percent = (field >= 4 && field <= 9) || (field >= 13 && field <= 15) || field >= 17;
+    return percent ? std::optional(field) : std::nullopt;
+}
+
 void EditInvariants::checkRefillKeepsBytes()
 {
     // The loaded image need not be one the rebuild writes (trailing bytes,
-    // a version word of 0, a stale length); every rebuilt image must be.
+    // a version word of 0, a stale length); every rebuilt image must be,
+    // up to percent bytes a fraction put between the whole percentages.
     const std::shared_ptr<tvqSession> session = Globals::CurSession;
     const QList<int> order = ColumnOrder::of(m_grid);
     if (session == m_loaded || (session->Raw() == m_refilled && order == m_refilledOrder))
         return;
     m_refilled = session->Raw();
     m_refilledOrder = order;
-    m_scratch.setColumnCount(m_grid.ColumnCount());
-    ColumnOrder::arrange(m_scratch, order);
-    m_scratch.FillTable(*session);
-    const std::size_t depth = tvqSession::UndoBuffer.size();
-    tvqSession::Update(m_scratch);
-    const QByteArray rebuilt = current().Raw();
-    if (rebuilt != session->Raw() || tvqSession::UndoBuffer.size() != depth)
-        fail(QStringLiteral("refilling the grid and rebuilding turned ") + describe(session->Raw())
-             + QStringLiteral(" into ") + describe(rebuilt));
-    // The session object the user's next step starts from stays the same.
-    Globals::CurSession = session;
+
+    const QByteArray &image = session->Raw();
+    const QByteArray rebuilt = refilledAndRebuilt(session);
+    const auto broken = [&](const QString &what) {
+        fail(QStringLiteral("refilling the grid and rebuilding turned ") + describe(image) + QStringLiteral(" into ")
+             + describe(rebuilt) + QStringLiteral(": ") + what);
+    };
+    if (rebuilt.size() != image.size())
+        broken(QStringLiteral("another size"));
+    if (rebuilt == image)
+        return;
+    for (qsizetype byte = 0; byte < image.size(); ++byte) {
+        const quint8 before = quint8(image[byte]);
+        const quint8 after = quint8(rebuilt[byte]);
+        if (before == after)
+            continue;
+        if (!percentFieldAt(*session, byte) || after != PercentBytes::rebuilt(before))
+            broken(QStringLiteral("byte %1 is no percent byte between the whole percentages").arg(byte));
+    }
+    if (refilledAndRebuilt(std::make_shared<tvqSession>(rebuilt)) != rebuilt)
+        broken(QStringLiteral("a second refill and rebuild changed it again"));
 }
 
 void EditInvariants::checkNoUnexpectedDialog() const

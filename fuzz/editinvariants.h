@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class FakeDialogs;
@@ -37,6 +38,10 @@ private:
     void checkImageSize() const;
     void checkUndoHistory();
     void checkRefillKeepsBytes();
+    // The image a refill of a grid from session and a rebuild make, leaving
+    // the current session, the undo stack and the changed flag as they were.
+    QByteArray refilledAndRebuilt(const std::shared_ptr<tvqSession> &session);
+    static std::optional<int> percentFieldAt(const tvqSession &session, qsizetype byte);
     void checkNoUnexpectedDialog() const;
 
     MainWindow &m_window;

@@ -1,6 +1,7 @@
 #include "fuzz/sessionshape.h"
 
 #include "fuzz/fuzzinput.h"
+#include "fuzz/percentbytes.h"
 
 #include <QtEndian>
 
@@ -10,20 +11,13 @@ namespace {
 
 constexpr int HeaderWords = 6;
 
-// ceiling(p * 2.55) for a percentage p: the bytes that survive a rebuild.
-quint8 percentByte(quint8 raw)
-{
-    const int percent = raw % 101;
-    return quint8((percent * 255 + 99) / 100);
-}
-
 quint8 fieldByte(int field, quint8 raw)
 {
     if (field >= 10 && field <= 12)
         return raw % 8; // 6 waveforms and two indexes past them
     if (field == 16)
         return raw % 19; // 17 colour sets and two past them
-    return percentByte(raw);
+    return PercentBytes::ofPercent(raw % 101);
 }
 
 void putWord(QByteArray &image, qsizetype byte, quint16 value)
