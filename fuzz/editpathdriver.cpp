@@ -1,6 +1,7 @@
 #include "fuzz/editpathdriver.h"
 
 #include "app/app.h"
+#include "controls/timecontrol.h"
 #include "fuzz/columnorder.h"
 #include "fuzz/fuzzinput.h"
 #include "grid/customcell.h"
@@ -10,7 +11,6 @@
 #include "session/tvqsession.h"
 #include "tests/fakes/fakedialogs.h"
 #include "tests/fakes/fakeprocesses.h"
-#include "controls/timecontrol.h"
 #include "windows/mainwindow.h"
 #include "windows/scalesegtime.h"
 
@@ -355,7 +355,7 @@ void EditPathDriver::dragRows(FuzzInput &input)
     const std::shared_ptr<tvqSession> session = Globals::CurSession;
     m_grid->dropSelectedRows(before, modifiers);
     // The drop completes from a timer of the event loop with a rebuild.
-    QTimer wake;
+    QTimer wake; // so that waiting for events never waits for good
     wake.start(1);
     const QDeadlineTimer deadline(2000);
     while (Globals::CurSession == session) {
