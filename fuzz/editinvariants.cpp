@@ -82,6 +82,10 @@ void EditInvariants::checkRowCounts() const
     if (rows != counted || rows != views)
         fail(QStringLiteral("the grid has %1 rows, the header counts %2 segments, the session has %3 views")
                  .arg(rows).arg(counted).arg(views));
+    for (int row = 0; row < rows; ++row) {
+        if (m_grid.Cell(row, 0) != QString::number(row))
+            fail(QStringLiteral("row %1 shows the segment number '%2'").arg(row).arg(m_grid.Cell(row, 0)));
+    }
 }
 
 void EditInvariants::checkImageSize() const

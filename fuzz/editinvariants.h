@@ -34,6 +34,7 @@ public:
     [[noreturn]] void fail(const QString &what) const;
 
 private:
+    // As many rows as segments, each numbered by its row.
     void checkRowCounts() const;
     void checkImageSize() const;
     void checkUndoHistory();
