@@ -228,14 +228,15 @@ void EditPathDriver::chooseMenuItem(const char *name)
         item->trigger();
 }
 
-// A row of the grid in its own form, some fields replaced by any text.
+// A row of the grid in its own form, some fields replaced by any text or
+// any number.
 QString EditPathDriver::pastedLine(FuzzInput &input) const
 {
     const int source = input.below(m_grid->ListCount());
     QStringList fields = m_grid->ListCount() > 0 ? m_grid->Cell(source, -1).split(u'\t') : QStringList();
     for (int edits = input.below(4); edits > 0; --edits) {
         const int field = input.below(int(fields.size()) + 1);
-        const QString text = input.text();
+        const QString text = input.byte() & 1 ? input.numberText() : input.text();
         if (field < fields.size())
             fields[field] = text;
         else

@@ -33,3 +33,19 @@ QString FuzzInput::text()
     m_position += length;
     return QString::fromUtf8(start, qsizetype(length));
 }
+
+QString FuzzInput::numberText()
+{
+    const quint8 shape = byte();
+    QString number = shape & 1 ? QStringLiteral("-") : QString();
+    const auto appendDigits = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            number += QChar(u'0' + byte() % 10);
+    };
+    appendDigits((shape >> 1) & 31);
+    if (const int decimals = (shape >> 6) * 2; decimals > 0) {
+        number += u'.';
+        appendDigits(decimals);
+    }
+    return number;
+}

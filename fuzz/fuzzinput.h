@@ -22,6 +22,9 @@ public:
     // A length byte, then that many bytes read as UTF-8: any script, and
     // malformed sequences too.
     QString text();
+    // A number as the user may type or paste it, up to 31 digits and six
+    // decimals, with or without a minus: one byte for its shape, one a digit.
+    QString numberText();
 
 private:
     const std::uint8_t *m_data;
