@@ -149,7 +149,6 @@ QByteArray EditInvariants::refilledAndRebuilt(const std::shared_ptr<tvqSession> 
     return rebuilt;
 }
 
-// Which percent field, if any, byte holds in the records of session.
 std::optional<int> EditInvariants::percentFieldAt(const tvqSession &session, qsizetype byte)
 {
     const qsizetype records = qsizetype(session.SegsStart()) * 2;

@@ -42,6 +42,7 @@ private:
     // The image a refill of a grid from session and a rebuild make, leaving
     // the current session, the undo stack and the changed flag as they were.
     QByteArray refilledAndRebuilt(const std::shared_ptr<tvqSession> &session);
+    // The percent field that byte of the image holds, if any.
     static std::optional<int> percentFieldAt(const tvqSession &session, qsizetype byte);
     void checkNoUnexpectedDialog() const;
 
