@@ -132,7 +132,7 @@ std::optional<QString> SessionDocument::snapshotText(int row, int field) const
     if (m_undo.isEmpty())
         return std::nullopt;
     if (!m_newestSnapshot)
-        m_newestSnapshot.emplace(m_undo.newestImage(m_session.Raw()));
+        m_newestSnapshot.emplace(newestUndoImage());
     if (row < 0 || row >= m_newestSnapshot->segmentCount())
         return std::nullopt;
     return m_newestSnapshot->segment(row).ValAsString(quint8(field));

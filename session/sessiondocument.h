@@ -56,6 +56,8 @@ public:
     int undoCount() const { return m_undo.size(); }
     // The text of a cell in the newest undo step, when that step has the row.
     std::optional<QString> snapshotText(int row, int field) const;
+    // The image the next undo brings back; empty without undo steps.
+    QByteArray newestUndoImage() const { return m_undo.newestImage(m_session.Raw()); }
     // Bytes held by the undo steps.
     qsizetype undoCost() const { return m_undo.cost(); }
 

@@ -68,6 +68,39 @@ INSTANTIATE_TEST_SUITE_P(Table, ClickRules, ::testing::Values(
     ClickCase{"CtrlWithoutAnEditorIsPlain", 2, {{2, 3, Ctrl}}, 2, 3, {}, -1}),
     [](const ::testing::TestParamInfo<ClickCase> &info) { return std::string(info.param.name); });
 
+struct LastColumnCase
+{
+    const char *name;
+    int version;
+    int column;
+    const char *heading;
+};
+
+void PrintTo(const LastColumnCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LastFieldColumn : public GridFixture, public ::testing::WithParamInterface<LastColumnCase> {};
+
+TEST_P(LastFieldColumn, AClickOpensTheEditor)
+{
+    const LastColumnCase &c = GetParam();
+    load(4, c.version);
+    ASSERT_EQ(grid.ColumnCount(), c.column + 1);
+    ASSERT_EQ(grid.Heading(c.column), QString::fromLatin1(c.heading));
+    grid.scrollTo(grid.model()->index(2, c.column));
+    click(2, c.column);
+    EXPECT_EQ(grid.CurrentRow(), 2);
+    EXPECT_EQ(grid.CurrentColumn(), c.column);
+    EXPECT_TRUE(grid.CC->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, LastFieldColumn, ::testing::Values(
+    LastColumnCase{"VolInVersion1", 1, 10, "Vol"},
+    LastColumnCase{"BlueInVersion2", 2, 20, "Blue"}),
+    [](const ::testing::TestParamInfo<LastColumnCase> &info) { return std::string(info.param.name); });
+
 using Clicks = GridFixture;
 
 TEST_F(Clicks, WriteTheCellToTheDebugLog)

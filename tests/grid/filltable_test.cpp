@@ -1,4 +1,6 @@
 #include "tests/grid/gridfixture.h"
+#include "tests/support/sessionimage.h"
+
 
 #include <QAccessible>
 #include <QHeaderView>
@@ -75,6 +77,44 @@ TEST_P(FindColByField, SearchesTheShownColumns)
 INSTANTIATE_TEST_SUITE_P(Cases, FindColByField, ::testing::Values(
     FindCase{-1, 21, 0}, FindCase{0, 21, 1}, FindCase{16, 21, 17}, FindCase{19, 21, 20},
     FindCase{9, 11, 10}, FindCase{10, 11, -1}, FindCase{20, 21, -1}), findCaseName);
+
+struct StoredIndexCase
+{
+    const char *name;
+    int field;
+    quint8 stored;
+    const char *text;
+};
+
+void PrintTo(const StoredIndexCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class StoredNameIndex : public GridFixture, public ::testing::WithParamInterface<StoredIndexCase> {};
+
+// The file holds the byte itself: no edit stores an index past its table.
+TEST_P(StoredNameIndex, SurvivesARebuild)
+{
+    const StoredIndexCase &c = GetParam();
+    load(SessionImage(gridFixtureSession(3, 2)).field(1, c.field, c.stored));
+    const int column = grid.FindColByField(c.field);
+    EXPECT_EQ(grid.Cell(1, column), QString::fromLatin1(c.text));
+
+    document.setTexts({{1, 1, QStringLiteral("12.34")}}); // another edit of the same segment
+    ASSERT_EQ(undoCount(), 1);
+    EXPECT_EQ(current().segment(1).Value(quint8(c.field)), c.stored);
+    EXPECT_EQ(grid.Cell(1, column), QString::fromLatin1(c.text));
+}
+
+// Six waveforms, 17 colour sets: an index equal to the count has no name.
+INSTANTIATE_TEST_SUITE_P(Table, StoredNameIndex, ::testing::Values(
+    StoredIndexCase{"SoundWaveformAtTheTableSize", 10, 6, ""},
+    StoredIndexCase{"SoundModulationWaveformAtTheTableSize", 11, 6, ""},
+    StoredIndexCase{"LastWaveform", 10, 5, "P. Noise"},
+    StoredIndexCase{"ColourSetAtTheTableSize", 16, 17, ""},
+    StoredIndexCase{"LastColourSet", 16, 16, "16.Rnd F Jmp"}),
+    [](const ::testing::TestParamInfo<StoredIndexCase> &info) { return std::string(info.param.name); });
 
 TEST_F(FillTable, ColumnsAreLaidOutWithTheirFieldsEditorsAndAlignments)
 {

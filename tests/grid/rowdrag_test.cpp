@@ -1,5 +1,11 @@
 #include "tests/grid/gridfixture.h"
 
+#include "grid/customcell.h"
+
+#include <QItemSelectionModel>
+#include <QPersistentModelIndex>
+#include <QTest>
+
 namespace {
 
 struct RowDragCase
@@ -56,8 +62,50 @@ TEST_P(RowDrag, ReordersTheSegmentsAndAltLeavesCopies)
 INSTANTIATE_TEST_SUITE_P(Table, RowDrag, ::testing::Values(
     RowDragCase{"MoveBelowRow7", {2, 3}, 8, {}, {0, 1, 4, 5, 6, 7, 2, 3, 8}},
     RowDragCase{"CopyBelowRow7", {2, 3}, 8, Qt::AltModifier, {0, 1, 2, 3, 4, 5, 6, 7, 2, 3, 8}},
-    RowDragCase{"CopyBelowRow0", {5, 6}, 1, Qt::AltModifier, {0, 5, 6, 1, 2, 5, 6, 3, 4, 7, 8}}),
+    RowDragCase{"CopyBelowRow0", {5, 6}, 1, Qt::AltModifier, {0, 5, 6, 1, 2, 5, 6, 3, 4, 7, 8}},
+    // Dropped where they stood: the copies land on the moved rows' own place.
+    RowDragCase{"CopyOntoItsOwnPlace", {5}, 5, Qt::AltModifier, {0, 1, 2, 3, 4, 5, 5, 6, 7, 8}},
+    RowDragCase{"CopiesOntoTheirOwnPlace", {2, 3}, 4, Qt::AltModifier, {0, 1, 2, 3, 2, 3, 4, 5, 6, 7, 8}}),
     [](const ::testing::TestParamInfo<RowDragCase> &info) { return std::string(info.param.name); });
+
+struct KeptIndexCase
+{
+    const char *name;
+    QList<int> rows;
+    int dropBefore;
+    int currentRow;    // rows that do not move
+    int persistentRow;
+};
+
+void PrintTo(const KeptIndexCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class RowDragIndexes : public GridFixture, public ::testing::WithParamInterface<KeptIndexCase> {};
+
+TEST_P(RowDragIndexes, StayOnTheRowsThatDidNotMove)
+{
+    const KeptIndexCase &c = GetParam();
+    load(9);
+    const int beat = grid.FindColByField(1);
+    grid.selectionModel()->setCurrentIndex(grid.model()->index(c.currentRow, beat), QItemSelectionModel::NoUpdate);
+    const QPersistentModelIndex kept(grid.model()->index(c.persistentRow, beat));
+    const QString currentText = grid.Cell(c.currentRow, beat);
+    const QString keptText = grid.Cell(c.persistentRow, beat);
+    for (int row : c.rows)
+        grid.setSelected(row, true);
+    grid.dropSelectedRows(c.dropBefore, {});
+    EXPECT_EQ(grid.currentIndex().data().toString(), currentText);
+    EXPECT_EQ(kept.data().toString(), keptText);
+}
+
+// Each case has an unmoved row that ends right after the moved ones.
+INSTANTIATE_TEST_SUITE_P(Table, RowDragIndexes, ::testing::Values(
+    KeptIndexCase{"RowsMovedDownPastThem", {2, 3}, 8, 4, 8},
+    KeptIndexCase{"RowsMovedUpPastThem", {5, 6}, 1, 1, 7},
+    KeptIndexCase{"ARowMovedToTheTop", {5}, 0, 0, 8}),
+    [](const ::testing::TestParamInfo<KeptIndexCase> &info) { return std::string(info.param.name); });
 
 TEST_F(RowDrag, CancelsAnEditLeftOpenOutOfSight)
 {
@@ -70,6 +118,17 @@ TEST_F(RowDrag, CancelsAnEditLeftOpenOutOfSight)
     EXPECT_EQ(grid.CurrentRow(), -1);
     ASSERT_EQ(undoCount(), 1);
     EXPECT_EQ(segmentOrder().mid(0, 4), (QList<int>{0, 1, 20, 2}));
+}
+
+TEST_F(RowDrag, AnAltDragReachingTheLargestSegmentCountCopies)
+{
+    load(tvqSession::MaxSegments - 1);
+    grid.setSelected(2, true);
+    grid.dropSelectedRows(5, Qt::AltModifier);
+    ASSERT_EQ(undoCount(), 1);
+    EXPECT_EQ(grid.ListCount(), tvqSession::MaxSegments);
+    EXPECT_EQ(current().Header().Value(0), tvqSession::MaxSegments);
+    EXPECT_EQ(segmentOrder().mid(0, 7), (QList<int>{0, 1, 2, 3, 4, 2, 5}));
 }
 
 TEST_F(RowDrag, AnAltDragThatWouldPassTheLargestSegmentCountOnlyMoves)

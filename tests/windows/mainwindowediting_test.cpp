@@ -223,6 +223,38 @@ INSTANTIATE_TEST_SUITE_P(Table, SplitSelection, ::testing::Values(
     SplitCase{"LastRow", {9}, 11, {9, 10}, {"5.00", "5.00"}, 1}),
     [](const ::testing::TestParamInfo<SplitCase> &info) { return std::string(info.param.name); });
 
+TEST_F(MainWindowEditingTest, SplitOfTheLastRowMakesTheLastTwoRows)
+{
+    MainWindow *window = start(5);
+    grid()->setSelected(4, true);
+    QTRY_VERIFY(window->SplitButton()->isEnabled());
+    QTest::mouseClick(window->SplitButton(), Qt::LeftButton);
+    ASSERT_EQ(grid()->ListCount(), 6);
+    EXPECT_EQ(document().session().Header().Value(0), 6);
+    const int time = grid()->FindColByField(0);
+    const int beat = grid()->FindColByField(1);
+    EXPECT_EQ(grid()->Cell(4, time), QStringLiteral("2.50")); // 5 s split in two
+    EXPECT_EQ(grid()->Cell(5, time), QStringLiteral("2.50"));
+    EXPECT_EQ(grid()->Cell(4, beat), QStringLiteral("3.50")); // between the row above and the split one
+    EXPECT_EQ(grid()->Cell(5, beat), QStringLiteral("4.00"));
+    EXPECT_TRUE(grid()->Selected(4));
+    EXPECT_TRUE(grid()->Selected(5));
+    EXPECT_EQ(undoSteps(), 1);
+}
+
+TEST_F(MainWindowEditingTest, SplitIsOfferedOnlyWhileARowIsSelected)
+{
+    MainWindow *window = start(3);
+    window->EnableItems();
+    EXPECT_FALSE(window->SplitButton()->isEnabled());
+    QTest::mouseClick(window->SplitButton(), Qt::LeftButton);
+    EXPECT_EQ(grid()->ListCount(), 3);
+    grid()->setSelected(2, true);
+    QTRY_VERIFY(window->SplitButton()->isEnabled());
+    grid()->setSelected(2, false);
+    QTRY_VERIFY(!window->SplitButton()->isEnabled());
+}
+
 TEST_F(MainWindowEditingTest, PasteWritesLinesFromTheCurrentRowDown)
 {
     MainWindow *window = start(4);
@@ -423,6 +455,16 @@ TEST_F(MainWindowEditingTest, ClosingWithoutASegmentWindowCreatesNone)
     MainWindow *window = start(2);
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(SegWindow::exists());
+}
+
+TEST_F(MainWindowEditingTest, AddMayReachTheLargestSegmentCount)
+{
+    MainWindow *window = start(65534);
+    QTest::mouseClick(window->AddButton(), Qt::LeftButton);
+    EXPECT_EQ(grid()->ListCount(), 65535);
+    EXPECT_EQ(document().session().Header().Value(0), 65535);
+    EXPECT_EQ(undoSteps(), 1);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 TEST_F(MainWindowEditingTest, ASessionNeverGrowsPastTheLargestSegmentCount)
