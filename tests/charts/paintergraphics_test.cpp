@@ -1,5 +1,4 @@
 #include "charts/paintergraphics.h"
-#include "tests/support/qtprinters.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,6 @@
 
 #include "session/sessiondocument.h"
 #include "tests/grid/gridfixture.h"
-#include "tests/support/qtprinters.h"
 #include "tests/support/sessionimage.h"
 
 #include <QAbstractItemModelTester>
