@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, SegmentLabels, ::testing::Values(
     SegmentLabelCase{"TwoHundredEveryFifth", 200, 5},
     SegmentLabelCase{"ThousandEveryFiftieth", 1000, 50},
     SegmentLabelCase{"TheLongestSessionEveryFiveThousandth", 65535, 5000}),
-    [](const ::testing::TestParamInfo<SegmentLabelCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(GraphDrawingTest, AtTwiceTheScaleYMarksAndHighlightsGrowButXMarksAndTheTitleLiftDoNot)
 {

@@ -1,4 +1,5 @@
 #include "tests/grid/gridfixture.h"
+#include "tests/support/testnames.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RowDrag, ::testing::Values(
     RowDragCase{"MoveBelowRow7", {2, 3}, 8, {}, {0, 1, 4, 5, 6, 7, 2, 3, 8}},
     RowDragCase{"CopyBelowRow7", {2, 3}, 8, Qt::AltModifier, {0, 1, 2, 3, 4, 5, 6, 7, 2, 3, 8}},
     RowDragCase{"CopyBelowRow0", {5, 6}, 1, Qt::AltModifier, {0, 5, 6, 1, 2, 5, 6, 3, 4, 7, 8}}),
-    [](const ::testing::TestParamInfo<RowDragCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(RowDrag, CancelsAnEditLeftOpenOutOfSight)
 {
