@@ -113,7 +113,7 @@ void Figure::DeselectAll()
     }
 }
 
-void Figure::AutoScaleOccured(::Graph &graph, int axis)
+void Figure::AutoScaleOccurred(::Graph &graph, int axis)
 {
     emit AutoScale(&graph, axis);
 }

@@ -61,7 +61,7 @@ public:
     bool IsRetina() const { return m_isRetina; }
     QWidget *ParentWindow() const { return window(); }
 
-    void AutoScaleOccured(::Graph &graph, int axis) override;
+    void AutoScaleOccurred(::Graph &graph, int axis) override;
 
     // Asks for a repaint. Safe from any thread: from a worker the request is
     // handed to this figure's thread, and requests made before it gets there

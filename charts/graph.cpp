@@ -212,7 +212,7 @@ void Graph::autoFit(GraphAxis &axis, Coordinate coordinate, Axis which)
 {
     axis.autoFit(valuesOf(coordinate));
     if (!m_traces.empty())
-        m_figure->AutoScaleOccured(*this, which);
+        m_figure->AutoScaleOccurred(*this, which);
 }
 
 void Graph::AutoFit()

@@ -260,7 +260,7 @@ void BrowserWindow::OpenFile(const std::optional<QFileInfo> &item)
     const QString type = item->isDir() ? QString() : FileTypes::typeNameOf(item->fileName());
     debugLog(QStringLiteral("File Type: ") + type);
     const QString path = item->absoluteFilePath();
-    if (type == TVQFIleTypes::TVQFile().name) {
+    if (type == TVQFileTypes::TVQFile().name) {
         // Loading replaces the current session, so its unsaved edits need consent.
         if (theEditor().mayDiscardChanges && !theEditor().mayDiscardChanges())
             return;

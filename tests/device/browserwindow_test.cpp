@@ -31,7 +31,7 @@ class BrowserWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TVQFIleTypes::Initialize();
+        TVQFileTypes::Initialize();
         auto processes = std::make_unique<FakeProcesses>();
         m_processes = processes.get();
         Services::setProcesses(std::move(processes));

@@ -18,7 +18,7 @@ class CustomListBox;
 class MainWindowFixture : public ::testing::Test
 {
 protected:
-    MainWindowFixture() { TVQFIleTypes::Initialize(); }
+    MainWindowFixture() { TVQFileTypes::Initialize(); }
     ~MainWindowFixture() override
     {
         if (MainWindow::exists())
