@@ -8,7 +8,7 @@
 
 int main(int argc, char *argv[])
 {
-    TVQFIleTypes::Initialize();
+    TVQFileTypes::Initialize();
     App app(argc, argv);
     Services::setDialogs(std::make_unique<QtDialogs>());
     Services::setProcesses(std::make_unique<QtProcesses>());

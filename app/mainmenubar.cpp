@@ -27,9 +27,9 @@ MainMenuBar *MainMenuBar::instance()
 MainMenuBar::MainMenuBar()
 {
     setObjectName(QStringLiteral("MainMenuBar"));
-    Untitled0();
-    Untitled1();
-    Untitled2();
+    buildFileMenu();
+    buildEditMenu();
+    buildToolsMenu();
 }
 
 QAction *MainMenuBar::item(const QString &name) const
@@ -50,7 +50,7 @@ bool MainMenuBar::isAutoEnabled(const QAction *action)
     return action->property(AutoEnableProperty).toBool();
 }
 
-void MainMenuBar::Untitled0()
+void MainMenuBar::buildFileMenu()
 {
     QMenu *file = addNamedMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
     addItem(file, QStringLiteral("FileNew"), QStringLiteral("New"), QStringLiteral("Ctrl+N"), true);
@@ -64,7 +64,7 @@ void MainMenuBar::Untitled0()
     connect(quit, &QAction::triggered, qApp, &QApplication::closeAllWindows, Qt::QueuedConnection);
 }
 
-void MainMenuBar::Untitled1()
+void MainMenuBar::buildEditMenu()
 {
     QMenu *edit = addNamedMenu(QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
     addItem(edit, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), QStringLiteral("Ctrl+Z"), false);
@@ -78,7 +78,7 @@ void MainMenuBar::Untitled1()
     addItem(edit, QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"), QStringLiteral("Ctrl+A"), true);
 }
 
-void MainMenuBar::Untitled2()
+void MainMenuBar::buildToolsMenu()
 {
     QMenu *tools = addNamedMenu(QStringLiteral("ToolsMenu"), QStringLiteral("Tools"));
     addItem(tools, QStringLiteral("ToolsBrowser"), QStringLiteral("Tavani/Velora Browser..."), QString(), true);

@@ -28,9 +28,9 @@ public:
 private:
     MainMenuBar();
 
-    void Untitled0(); // File
-    void Untitled1(); // Edit
-    void Untitled2(); // Tools
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildToolsMenu();
 
     QMenu *addNamedMenu(const QString &name, const QString &caption);
     QAction *addItem(QMenu *menu, const QString &name, const QString &caption, const QString &shortcut,

@@ -1,6 +1,6 @@
 #include "app/tvqfiletypes.h"
 
-namespace TVQFIleTypes {
+namespace TVQFileTypes {
 
 const FileType &TVQFile()
 {
@@ -27,4 +27,4 @@ void Initialize()
         FileTypes::add(*type);
 }
 
-} // namespace TVQFIleTypes
+} // namespace TVQFileTypes

@@ -4,7 +4,7 @@
 
 // The three kinds of document the editor knows: sessions and the two kinds
 // of audio track a device holds.
-namespace TVQFIleTypes {
+namespace TVQFileTypes {
 
 // Creates and registers the types, in this order; called once at start-up.
 void Initialize();
@@ -13,4 +13,4 @@ const FileType &TVQFile();
 const FileType &MP3File();
 const FileType &WavFile();
 
-} // namespace TVQFIleTypes
+} // namespace TVQFileTypes

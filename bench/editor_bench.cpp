@@ -207,7 +207,7 @@ BENCHMARK(BM_DeleteThousandSelectedRows)->Arg(65535)->Unit(benchmark::kMilliseco
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TVQFIleTypes::Initialize();
+    TVQFileTypes::Initialize();
     App app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("corvisa.info=false"));
     const FakeServices services;

@@ -45,28 +45,28 @@ Figure::~Figure() = default;
 
 void Figure::setDefaults()
 {
-    mBackGroundColor = rgb(0xC0C0C0);
-    mFrameColor = rgb(0x000000);
+    m_backGroundColor = rgb(0xC0C0C0);
+    m_frameColor = rgb(0x000000);
 }
 
 void Figure::cleanup()
 {
-    mGraphs.clear();
+    m_graphs.clear();
     setDefaults();
 }
 
 void Figure::makeGraphs(qsizetype count)
 {
     cleanup();
-    mGraphs.reserve(std::size_t(count));
+    m_graphs.reserve(std::size_t(count));
     for (qsizetype i = 0; i < count; ++i)
-        mGraphs.push_back(std::make_unique<::Graph>(*this));
+        m_graphs.push_back(std::make_unique<::Graph>(*this));
 }
 
 void Figure::Initialize(int lastRow, int lastColumn)
 {
-    mRows = lastRow;
-    mColumns = lastColumn;
+    m_rows = lastRow;
+    m_columns = lastColumn;
     // A negative last index leaves an empty grid.
     makeGraphs(lastRow < 0 || lastColumn < 0 ? 0 : qsizetype(lastRow + 1) * (lastColumn + 1));
 }
@@ -74,8 +74,8 @@ void Figure::Initialize(int lastRow, int lastColumn)
 void Figure::Initialize(int lastGraph)
 {
     const int count = std::max(0, lastGraph + 1);
-    mRows = int(std::max(0.0, std::round(std::sqrt(double(count))) - 1));
-    mColumns = int(std::max(0.0, std::ceil(double(count) / (mRows + 1)) - 1));
+    m_rows = int(std::max(0.0, std::round(std::sqrt(double(count))) - 1));
+    m_columns = int(std::max(0.0, std::ceil(double(count) / (m_rows + 1)) - 1));
     makeGraphs(count);
 }
 
@@ -86,26 +86,26 @@ void Figure::Initialize()
 
 ::Graph *Figure::Graph(int row, int column) const
 {
-    return Graph(qsizetype(column) + qsizetype(row) * (mColumns + 1));
+    return Graph(qsizetype(column) + qsizetype(row) * (m_columns + 1));
 }
 
 ::Graph *Figure::Graph(qsizetype index) const
 {
     if (index < 0 || index >= GraphCount())
         throw std::out_of_range("graph index outside the figure");
-    return mGraphs[std::size_t(index)].get();
+    return m_graphs[std::size_t(index)].get();
 }
 
 qsizetype Figure::IndexOfGraph(const ::Graph *graph) const
 {
-    const auto found = std::find_if(mGraphs.begin(), mGraphs.end(),
+    const auto found = std::find_if(m_graphs.begin(), m_graphs.end(),
                                     [graph](const std::unique_ptr<::Graph> &g) { return g.get() == graph; });
-    return found == mGraphs.end() ? -1 : qsizetype(found - mGraphs.begin());
+    return found == m_graphs.end() ? -1 : qsizetype(found - m_graphs.begin());
 }
 
 void Figure::DeselectAll()
 {
-    for (const std::unique_ptr<::Graph> &graph : mGraphs) {
+    for (const std::unique_ptr<::Graph> &graph : m_graphs) {
         for (const std::unique_ptr<::Trace> &trace : graph->Traces())
             trace->Selected = false;
         graph->BoxSelected = false;
@@ -113,7 +113,7 @@ void Figure::DeselectAll()
     }
 }
 
-void Figure::AutoScaleOccured(::Graph &graph, int axis)
+void Figure::AutoScaleOccurred(::Graph &graph, int axis)
 {
     emit AutoScale(&graph, axis);
 }
@@ -124,13 +124,13 @@ void Figure::Redraw()
         update();
         return;
     }
-    if (!mRedrawPending.exchange(true))
+    if (!m_redrawPending.exchange(true))
         QMetaObject::invokeMethod(this, &Figure::redrawNow, Qt::QueuedConnection);
 }
 
 void Figure::redrawNow()
 {
-    mRedrawPending = false;
+    m_redrawPending = false;
     update();
 }
 
@@ -139,12 +139,12 @@ void Figure::paintEvent(QPaintEvent *)
     if (size().isEmpty())
         return;
     guarded("paint", [this] {
-        mScalingFactor = devicePixelRatioF();
-        mIsRetina = mScalingFactor > 1;
+        m_scalingFactor = devicePixelRatioF();
+        m_isRetina = m_scalingFactor > 1;
         QPainter painter(this);
         draw(painter, size());
     });
-    mIsRetina = false;
+    m_isRetina = false;
 }
 
 void Figure::DrawToGraphics(QPainter &g, bool keepAspect)
@@ -167,8 +167,8 @@ void Figure::DrawToGraphics(QPainter &g, bool keepAspect)
 
 void Figure::draw(QPainter &target, QSize size)
 {
-    const double s = mScalingFactor;
-    const QSize pictureSize = mIsRetina ? QSize(int(size.width() * s), int(size.height() * s)) : size;
+    const double s = m_scalingFactor;
+    const QSize pictureSize = m_isRetina ? QSize(int(size.width() * s), int(size.height() * s)) : size;
     // A figure without area has nothing to show.
     if (pictureSize.isEmpty())
         return;
@@ -177,16 +177,16 @@ void Figure::draw(QPainter &target, QSize size)
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing, AntiAlias);
         PainterGraphics pg(painter);
-        pg.setForeColor(mBackGroundColor);
+        pg.setForeColor(m_backGroundColor);
         pg.fillRect(0, 0, picture.width(), picture.height());
         pg.setPenWidth(s);
-        pg.setForeColor(mFrameColor);
+        pg.setForeColor(m_frameColor);
         pg.drawRect(0, 0, picture.width(), picture.height());
         setGraphLocations(picture.width(), picture.height());
-        for (const std::unique_ptr<::Graph> &graph : mGraphs)
+        for (const std::unique_ptr<::Graph> &graph : m_graphs)
             graph->Draw(pg);
     }
-    if (mIsRetina)
+    if (m_isRetina)
         target.drawImage(QRect(QPoint(0, 0), size), picture);
     else
         target.drawImage(QPoint(0, 0), picture);
@@ -194,14 +194,14 @@ void Figure::draw(QPainter &target, QSize size)
 
 void Figure::setGraphLocations(int width, int height)
 {
-    const int columns = mColumns + 1;
-    const int rows = mRows + 1;
+    const int columns = m_columns + 1;
+    const int rows = m_rows + 1;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const qsizetype i = c + qsizetype(r) * columns;
             if (i >= GraphCount())
                 return;
-            ::Graph &graph = *mGraphs[std::size_t(i)];
+            ::Graph &graph = *m_graphs[std::size_t(i)];
             graph.setWidth(int(double(width) / columns));
             graph.setHeight(int(double(height) / rows));
             graph.setLeft(int(double(c) * width / columns));
@@ -212,7 +212,7 @@ void Figure::setGraphLocations(int width, int height)
 
 QPoint Figure::devicePixelOf(QPointF position) const
 {
-    return QPoint(int(position.x() * mScalingFactor), int(position.y() * mScalingFactor));
+    return QPoint(int(position.x() * m_scalingFactor), int(position.y() * m_scalingFactor));
 }
 
 bool Figure::routeToTraces(::Graph &graph, QPoint at, const TraceHandler &onTrace)
@@ -281,8 +281,8 @@ void Figure::mouseOver(QPoint at)
 
 void Figure::mousePressEvent(QMouseEvent *event)
 {
-    mPressTaken = EnableMouseEvents;
-    if (!mPressTaken) {
+    m_pressTaken = EnableMouseEvents;
+    if (!m_pressTaken) {
         event->ignore();
         return;
     }
@@ -292,7 +292,7 @@ void Figure::mousePressEvent(QMouseEvent *event)
 
 void Figure::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!std::exchange(mPressTaken, false))
+    if (!std::exchange(m_pressTaken, false))
         return;
     guarded("release", [&] { mouseUp(devicePixelOf(event->position())); });
 }
@@ -304,7 +304,7 @@ void Figure::mouseMoveEvent(QMouseEvent *event)
         if (event->buttons() == Qt::NoButton) {
             if (EnableMouseEvents)
                 mouseOver(at);
-        } else if (mPressTaken) {
+        } else if (m_pressTaken) {
             emit MouseDrag(at.x(), at.y());
         }
     });

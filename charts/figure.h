@@ -40,28 +40,28 @@ public:
     // the list. A column past the last reaches into the next row.
     ::Graph *Graph(int row, int column) const;
     ::Graph *Graph(qsizetype index) const;
-    GraphList &Graphs() { return mGraphs; }
-    const GraphList &Graphs() const { return mGraphs; }
-    qsizetype GraphCount() const { return qsizetype(mGraphs.size()); }
+    GraphList &Graphs() { return m_graphs; }
+    const GraphList &Graphs() const { return m_graphs; }
+    qsizetype GraphCount() const { return qsizetype(m_graphs.size()); }
     // -1 when the graph is not one of this figure's.
     qsizetype IndexOfGraph(const ::Graph *graph) const;
     // Clears the selection flags of every graph and trace; does not repaint.
     void DeselectAll();
 
     // Neither setter repaints.
-    QColor BackGroundColor() const { return mBackGroundColor; }
-    void setBackGroundColor(const QColor &color) { mBackGroundColor = color; }
-    QColor FrameColor() const { return mFrameColor; }
-    void setFrameColor(const QColor &color) { mFrameColor = color; }
+    QColor BackGroundColor() const { return m_backGroundColor; }
+    void setBackGroundColor(const QColor &color) { m_backGroundColor = color; }
+    QColor FrameColor() const { return m_frameColor; }
+    void setFrameColor(const QColor &color) { m_frameColor = color; }
 
     // Device pixels per point: the display's, taken at every paint.
-    double ScalingFactor() const override { return mScalingFactor; }
-    void setScalingFactor(double factor) { mScalingFactor = factor; }
+    double ScalingFactor() const override { return m_scalingFactor; }
+    void setScalingFactor(double factor) { m_scalingFactor = factor; }
     // True only while a paint draws at more than one pixel per point.
-    bool IsRetina() const { return mIsRetina; }
+    bool IsRetina() const { return m_isRetina; }
     QWidget *ParentWindow() const { return window(); }
 
-    void AutoScaleOccured(::Graph &graph, int axis) override;
+    void AutoScaleOccurred(::Graph &graph, int axis) override;
 
     // Asks for a repaint. Safe from any thread: from a worker the request is
     // handed to this figure's thread, and requests made before it gets there
@@ -134,17 +134,17 @@ private:
     bool routeToGraph(::Graph &graph, QPoint at, const TraceHandler &onTrace, const BoxHandler &onBox,
                       const GraphHandler &onGraph);
 
-    GraphList mGraphs;
-    int mRows = 0;
-    int mColumns = 0;
-    QColor mBackGroundColor;
-    QColor mFrameColor;
+    GraphList m_graphs;
+    int m_rows = 0;
+    int m_columns = 0;
+    QColor m_backGroundColor;
+    QColor m_frameColor;
     // Until the first paint no display is known; one pixel per point keeps
     // drawing and hit testing usable meanwhile.
-    double mScalingFactor = 1;
-    bool mIsRetina = false;
+    double m_scalingFactor = 1;
+    bool m_isRetina = false;
     // Whether the figure took the press now held: only then are its drag
     // and release reported.
-    bool mPressTaken = false;
-    std::atomic<bool> mRedrawPending = false;
+    bool m_pressTaken = false;
+    std::atomic<bool> m_redrawPending = false;
 };

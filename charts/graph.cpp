@@ -31,18 +31,18 @@ auto *elementAt(const List &list, qsizetype index, const char *what)
 } // namespace
 
 Graph::Graph(GraphOwner &figure)
-    : mFigure(&figure)
+    : m_figure(&figure)
 {
     Initialize();
-    mLegend = std::make_unique<::Legend>(*this);
+    m_legend = std::make_unique<::Legend>(*this);
 }
 
 Graph::~Graph() = default;
 
 void Graph::Initialize()
 {
-    mLegend.reset();
-    mTraces.clear();
+    m_legend.reset();
+    m_traces.clear();
     AxisLabelSize = 14;
     Grid = true;
     Box = true;
@@ -108,9 +108,9 @@ void Graph::Initialize()
     // A style cannot ask for black: black means "next colour of the cycle".
     // Traces with a colour of their own still move the cycle on.
     if (trace->LineColor == rgb(ChartColors::Black))
-        trace->LineColor = rgb(ChartColors::Cycle[mTraces.size() % ChartColors::Cycle.size()]);
-    mTraces.push_back(std::move(trace));
-    return mTraces.back().get();
+        trace->LineColor = rgb(ChartColors::Cycle[m_traces.size() % ChartColors::Cycle.size()]);
+    m_traces.push_back(std::move(trace));
+    return m_traces.back().get();
 }
 
 QList<double> Graph::Limits() const
@@ -126,10 +126,10 @@ void Graph::SetLimits(const QList<double> &limits)
 
 void Graph::SetLimits(double minX, double maxX, double minY, double maxY)
 {
-    mX.setMin(minX);
-    mX.setMax(maxX);
-    mY.setMin(minY);
-    mY.setMax(maxY);
+    m_x.setMin(minX);
+    m_x.setMax(maxX);
+    m_y.setMin(minY);
+    m_y.setMax(maxY);
     AutoTick();
 }
 
@@ -140,68 +140,68 @@ bool Graph::Contains(int x, int y) const
 
 bool Graph::BoxContains(int x, int y) const
 {
-    return mLeft + mMarginLeft <= x && x <= mLeft + mWidth - mMarginRight && mTop + mMarginTop <= y
-        && y <= mTop + mHeight - mMarginBottom;
+    return m_left + m_marginLeft <= x && x <= m_left + m_width - m_marginRight && m_top + m_marginTop <= y
+        && y <= m_top + m_height - m_marginBottom;
 }
 
 double Graph::xOrigin() const
 {
-    return double(mMarginLeft) + mLeft;
+    return double(m_marginLeft) + m_left;
 }
 
 double Graph::xSpan() const
 {
-    return double(mWidth) - mMarginLeft - mMarginRight - 1;
+    return double(m_width) - m_marginLeft - m_marginRight - 1;
 }
 
 double Graph::yOrigin() const
 {
-    const double boxHeight = double(mHeight) - mMarginTop - mMarginBottom;
-    return mTop + mMarginTop + boxHeight - 1;
+    const double boxHeight = double(m_height) - m_marginTop - m_marginBottom;
+    return m_top + m_marginTop + boxHeight - 1;
 }
 
 double Graph::ySpan() const
 {
-    return 1 - (double(mHeight) - mMarginTop - mMarginBottom);
+    return 1 - (double(m_height) - m_marginTop - m_marginBottom);
 }
 
 int Graph::Value2PixelX(double value) const
 {
-    return mX.valueToPixel(value, xOrigin(), xSpan());
+    return m_x.valueToPixel(value, xOrigin(), xSpan());
 }
 
 int Graph::Value2PixelY(double value) const
 {
-    return mY.valueToPixel(value, yOrigin(), ySpan());
+    return m_y.valueToPixel(value, yOrigin(), ySpan());
 }
 
 double Graph::Pixel2ValueX(int pixel) const
 {
-    return mX.pixelToValue(pixel, xOrigin(), xSpan());
+    return m_x.pixelToValue(pixel, xOrigin(), xSpan());
 }
 
 double Graph::Pixel2ValueY(int pixel) const
 {
-    return mY.pixelToValue(pixel, yOrigin(), ySpan());
+    return m_y.pixelToValue(pixel, yOrigin(), ySpan());
 }
 
 void Graph::setXScaleType(int type)
 {
-    mX.setScaleType(type);
+    m_x.setScaleType(type);
     AutoFitX();
 }
 
 void Graph::setYScaleType(int type)
 {
-    mY.setScaleType(type);
+    m_y.setScaleType(type);
     AutoFitY();
 }
 
 GraphAxis::Values Graph::valuesOf(Coordinate coordinate) const
 {
     GraphAxis::Values values;
-    values.reserve(mTraces.size());
-    for (const std::unique_ptr<::Trace> &trace : mTraces) {
+    values.reserve(m_traces.size());
+    for (const std::unique_ptr<::Trace> &trace : m_traces) {
         const QList<double> &list = (*trace).*coordinate;
         values.emplace_back(list.constData(), std::size_t(list.size()));
     }
@@ -211,8 +211,8 @@ GraphAxis::Values Graph::valuesOf(Coordinate coordinate) const
 void Graph::autoFit(GraphAxis &axis, Coordinate coordinate, Axis which)
 {
     axis.autoFit(valuesOf(coordinate));
-    if (!mTraces.empty())
-        mFigure->AutoScaleOccured(*this, which);
+    if (!m_traces.empty())
+        m_figure->AutoScaleOccurred(*this, which);
 }
 
 void Graph::AutoFit()
@@ -223,12 +223,12 @@ void Graph::AutoFit()
 
 void Graph::AutoFitX()
 {
-    autoFit(mX, &::Trace::x, XAxis);
+    autoFit(m_x, &::Trace::x, XAxis);
 }
 
 void Graph::AutoFitY()
 {
-    autoFit(mY, &::Trace::y, YAxis);
+    autoFit(m_y, &::Trace::y, YAxis);
 }
 
 void Graph::AutoTick()
@@ -239,23 +239,23 @@ void Graph::AutoTick()
 
 void Graph::AutoTickX()
 {
-    mX.autoTick(valuesOf(&::Trace::x));
+    m_x.autoTick(valuesOf(&::Trace::x));
 }
 
 void Graph::AutoTickY()
 {
-    mY.autoTick(valuesOf(&::Trace::y));
+    m_y.autoTick(valuesOf(&::Trace::y));
 }
 
 ::Trace *Graph::Trace(qsizetype index) const
 {
-    return elementAt(mTraces, index, "trace index outside the list");
+    return elementAt(m_traces, index, "trace index outside the list");
 }
 
 qsizetype Graph::IndexOfTrace(const ::Trace *trace) const
 {
-    for (std::size_t i = 0; i < mTraces.size(); ++i) {
-        if (mTraces[i].get() == trace)
+    for (std::size_t i = 0; i < m_traces.size(); ++i) {
+        if (m_traces[i].get() == trace)
             return qsizetype(i);
     }
     return -1;
@@ -263,30 +263,30 @@ qsizetype Graph::IndexOfTrace(const ::Trace *trace) const
 
 bool Graph::ShowLegend() const
 {
-    return mLegend && mLegend->Visible;
+    return m_legend && m_legend->Visible;
 }
 
 void Graph::setShowLegend(bool show)
 {
-    if (!mLegend)
-        mLegend = std::make_unique<::Legend>(*this);
-    mLegend->Visible = show;
+    if (!m_legend)
+        m_legend = std::make_unique<::Legend>(*this);
+    m_legend->Visible = show;
 }
 
 ::TextLabel *Graph::TextLabel(qsizetype index) const
 {
-    return elementAt(mTextLabels, index, "text label index outside the list");
+    return elementAt(m_textLabels, index, "text label index outside the list");
 }
 
 ::TextLabel *Graph::AddTextLabel(const QString &text, double x, double y)
 {
-    mTextLabels.push_back(std::make_unique<::TextLabel>(*this, text, x, y));
-    return mTextLabels.back().get();
+    m_textLabels.push_back(std::make_unique<::TextLabel>(*this, text, x, y));
+    return m_textLabels.back().get();
 }
 
 double Graph::ScalingFactor() const
 {
-    return mFigure->ScalingFactor();
+    return m_figure->ScalingFactor();
 }
 
 void Graph::Draw(Graphics &g)

@@ -49,36 +49,36 @@ public:
     ::Trace *StemPlot(const QList<double> &x, const QList<double> &y);
 
     // Setting one limit changes nothing else; the ticks stay as they were.
-    double MinX() const { return mX.min(); }
-    double MaxX() const { return mX.max(); }
-    double MinY() const { return mY.min(); }
-    double MaxY() const { return mY.max(); }
-    void setMinX(double value) { mX.setMin(value); }
-    void setMaxX(double value) { mX.setMax(value); }
-    void setMinY(double value) { mY.setMin(value); }
-    void setMaxY(double value) { mY.setMax(value); }
+    double MinX() const { return m_x.min(); }
+    double MaxX() const { return m_x.max(); }
+    double MinY() const { return m_y.min(); }
+    double MaxY() const { return m_y.max(); }
+    void setMinX(double value) { m_x.setMin(value); }
+    void setMaxX(double value) { m_x.setMax(value); }
+    void setMinY(double value) { m_y.setMin(value); }
+    void setMaxY(double value) { m_y.setMax(value); }
     // MinX, MaxX, MinY, MaxY.
     QList<double> Limits() const;
     // Stores the four limits and ticks them anew; a list of any other length is ignored.
     void SetLimits(const QList<double> &limits);
     void SetLimits(double minX, double maxX, double minY, double maxY);
 
-    int Left() const { return mLeft; }
-    int Top() const { return mTop; }
-    int Width() const { return mWidth; }
-    int Height() const { return mHeight; }
-    void setLeft(int value) { mLeft = value; }
-    void setTop(int value) { mTop = value; }
-    void setWidth(int value) { mWidth = value; }
-    void setHeight(int value) { mHeight = value; }
-    int MarginLeft() const { return mMarginLeft; }
-    int MarginTop() const { return mMarginTop; }
-    int MarginRight() const { return mMarginRight; }
-    int MarginBottom() const { return mMarginBottom; }
-    void setMarginLeft(int value) { mMarginLeft = value; }
-    void setMarginTop(int value) { mMarginTop = value; }
-    void setMarginRight(int value) { mMarginRight = value; }
-    void setMarginBottom(int value) { mMarginBottom = value; }
+    int Left() const { return m_left; }
+    int Top() const { return m_top; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    void setLeft(int value) { m_left = value; }
+    void setTop(int value) { m_top = value; }
+    void setWidth(int value) { m_width = value; }
+    void setHeight(int value) { m_height = value; }
+    int MarginLeft() const { return m_marginLeft; }
+    int MarginTop() const { return m_marginTop; }
+    int MarginRight() const { return m_marginRight; }
+    int MarginBottom() const { return m_marginBottom; }
+    void setMarginLeft(int value) { m_marginLeft = value; }
+    void setMarginTop(int value) { m_marginTop = value; }
+    void setMarginRight(int value) { m_marginRight = value; }
+    void setMarginBottom(int value) { m_marginBottom = value; }
 
     // Both tests count the far column and row as inside: one beyond the last pixel.
     bool Contains(int x, int y) const;
@@ -92,26 +92,26 @@ public:
     double Pixel2ValueY(int pixel) const;
 
     // 0 linear, 1 base-10 logarithmic, anything else linear; refits the axis.
-    int XScaleType() const { return mX.scaleType(); }
-    int YScaleType() const { return mY.scaleType(); }
+    int XScaleType() const { return m_x.scaleType(); }
+    int YScaleType() const { return m_y.scaleType(); }
     void setXScaleType(int type);
     void setYScaleType(int type);
 
     // The graph's own tick lists; a negative index gives 0, one past the end
     // throws std::out_of_range. Setting ticks makes their labels anew.
-    QList<double> &XTick() { return mX.ticks(); }
-    QList<double> &YTick() { return mY.ticks(); }
-    const QList<double> &XTick() const { return mX.ticks(); }
-    const QList<double> &YTick() const { return mY.ticks(); }
-    double XTick(qsizetype index) const { return mX.tick(index); }
-    double YTick(qsizetype index) const { return mY.tick(index); }
-    void setXTick(const QList<double> &ticks) { mX.setTicks(ticks); }
-    void setYTick(const QList<double> &ticks) { mY.setTicks(ticks); }
+    QList<double> &XTick() { return m_x.ticks(); }
+    QList<double> &YTick() { return m_y.ticks(); }
+    const QList<double> &XTick() const { return m_x.ticks(); }
+    const QList<double> &YTick() const { return m_y.ticks(); }
+    double XTick(qsizetype index) const { return m_x.tick(index); }
+    double YTick(qsizetype index) const { return m_y.tick(index); }
+    void setXTick(const QList<double> &ticks) { m_x.setTicks(ticks); }
+    void setYTick(const QList<double> &ticks) { m_y.setTicks(ticks); }
     // Label i belongs to tick i; an empty label shows nothing.
-    QStringList &XTickLabel() { return mX.tickLabels(); }
-    QStringList &YTickLabel() { return mY.tickLabels(); }
-    QList<double> &XMinorTick() { return mX.minorTicks(); }
-    QList<double> &YMinorTick() { return mY.minorTicks(); }
+    QStringList &XTickLabel() { return m_x.tickLabels(); }
+    QStringList &YTickLabel() { return m_y.tickLabels(); }
+    QList<double> &XMinorTick() { return m_x.minorTicks(); }
+    QList<double> &YMinorTick() { return m_y.minorTicks(); }
 
     // Fitting sets an axis's limits from the data of all traces, ticks it and,
     // when the graph has traces, tells the owner. Ticking places the ticks
@@ -127,20 +127,20 @@ public:
     ::Trace *Trace(qsizetype index) const;
     // -1 when the trace is not one of this graph's.
     qsizetype IndexOfTrace(const ::Trace *trace) const;
-    qsizetype TraceCount() const { return qsizetype(mTraces.size()); }
-    TraceList &Traces() { return mTraces; }
-    const TraceList &Traces() const { return mTraces; }
+    qsizetype TraceCount() const { return qsizetype(m_traces.size()); }
+    TraceList &Traces() { return m_traces; }
+    const TraceList &Traces() const { return m_traces; }
 
     // Null after Initialize until ShowLegend is next set.
-    ::Legend *Legend() const { return mLegend.get(); }
+    ::Legend *Legend() const { return m_legend.get(); }
     bool ShowLegend() const;
     void setShowLegend(bool show);
 
     // Throws std::out_of_range outside the list.
     ::TextLabel *TextLabel(qsizetype index) const;
-    qsizetype TextLabelCount() const { return qsizetype(mTextLabels.size()); }
-    TextLabelList &TextLabels() { return mTextLabels; }
-    const TextLabelList &TextLabels() const { return mTextLabels; }
+    qsizetype TextLabelCount() const { return qsizetype(m_textLabels.size()); }
+    TextLabelList &TextLabels() { return m_textLabels; }
+    const TextLabelList &TextLabels() const { return m_textLabels; }
     ::TextLabel *AddTextLabel(const QString &text, double x, double y);
 
     // The owner's device pixels per point, read anew at every use.
@@ -183,18 +183,18 @@ private:
     double yOrigin() const;
     double ySpan() const;
 
-    GraphOwner *mFigure;
-    GraphAxis mX{GraphAxis::DecadeRange::Enclosing};
-    GraphAxis mY{GraphAxis::DecadeRange::Nearest};
-    int mLeft = 0;
-    int mTop = 0;
-    int mWidth = 0;
-    int mHeight = 0;
-    int mMarginLeft = 0;
-    int mMarginTop = 0;
-    int mMarginRight = 0;
-    int mMarginBottom = 0;
-    TraceList mTraces;
-    std::unique_ptr<::Legend> mLegend;
-    TextLabelList mTextLabels;
+    GraphOwner *m_figure;
+    GraphAxis m_x{GraphAxis::DecadeRange::Enclosing};
+    GraphAxis m_y{GraphAxis::DecadeRange::Nearest};
+    int m_left = 0;
+    int m_top = 0;
+    int m_width = 0;
+    int m_height = 0;
+    int m_marginLeft = 0;
+    int m_marginTop = 0;
+    int m_marginRight = 0;
+    int m_marginBottom = 0;
+    TraceList m_traces;
+    std::unique_ptr<::Legend> m_legend;
+    TextLabelList m_textLabels;
 };

@@ -30,17 +30,17 @@ qsizetype nextLabelStep(qsizetype step)
 } // namespace
 
 GraphDrawing::GraphDrawing(Graph &graph, Graphics &g)
-    : mGraph(graph)
-    , mG(g)
-    , mS(graph.ScalingFactor())
-    , mMargin(int(20 * mS))
+    : m_graph(graph)
+    , m_graphics(g)
+    , m_scale(graph.ScalingFactor())
+    , m_margin(int(20 * m_scale))
 {
 }
 
 void GraphDrawing::draw()
 {
-    mG.setTextFont(mGraph.TextFont);
-    mG.setPenWidth(mS);
+    m_graphics.setTextFont(m_graph.TextFont);
+    m_graphics.setPenWidth(m_scale);
     layOut();
     drawSelection();
     drawTitle();
@@ -55,147 +55,147 @@ void GraphDrawing::draw()
 
 double GraphDrawing::useTextSize(int points)
 {
-    mG.setTextSize(mS * points);
-    return mG.textAscent();
+    m_graphics.setTextSize(m_scale * points);
+    return m_graphics.textAscent();
 }
 
 void GraphDrawing::layOut()
 {
-    int left = mMargin;
-    int top = mMargin;
-    int bottom = mMargin;
-    const double titleAscent = useTextSize(mGraph.TitleSize);
-    if (!mGraph.Title.isEmpty())
-        top = int(top + titleAscent + 10 * mS);
-    const double labelAscent = useTextSize(mGraph.AxisLabelSize);
-    if (!mGraph.XLabel.isEmpty())
-        bottom = int(bottom + labelAscent + 10 * mS);
-    if (!mGraph.YLabel.isEmpty())
-        left = int(left + labelAscent + 10 * mS);
+    int left = m_margin;
+    int top = m_margin;
+    int bottom = m_margin;
+    const double titleAscent = useTextSize(m_graph.TitleSize);
+    if (!m_graph.Title.isEmpty())
+        top = int(top + titleAscent + 10 * m_scale);
+    const double labelAscent = useTextSize(m_graph.AxisLabelSize);
+    if (!m_graph.XLabel.isEmpty())
+        bottom = int(bottom + labelAscent + 10 * m_scale);
+    if (!m_graph.YLabel.isEmpty())
+        left = int(left + labelAscent + 10 * m_scale);
     // A single tick label gets no room of its own.
-    const double tickAscent = useTextSize(mGraph.TickLabelSize);
-    if (mGraph.XTickLabel().size() > 1)
-        bottom = int(bottom + tickAscent + 3 * mS);
-    if (mGraph.YTickLabel().size() > 1) {
+    const double tickAscent = useTextSize(m_graph.TickLabelSize);
+    if (m_graph.XTickLabel().size() > 1)
+        bottom = int(bottom + tickAscent + 3 * m_scale);
+    if (m_graph.YTickLabel().size() > 1) {
         int widest = 0;
-        for (const QString &label : mGraph.YTickLabel())
-            widest = std::max(widest, int(mG.stringWidth(label)));
-        left = int(left + widest + 4 * mS);
+        for (const QString &label : m_graph.YTickLabel())
+            widest = std::max(widest, int(m_graphics.stringWidth(label)));
+        left = int(left + widest + 4 * m_scale);
     }
-    mGraph.setMarginLeft(left);
-    mGraph.setMarginTop(top);
-    mGraph.setMarginRight(mMargin);
-    mGraph.setMarginBottom(bottom);
-    mBox = QRect(mGraph.Left() + left, mGraph.Top() + top, mGraph.Width() - left - mMargin,
-                 mGraph.Height() - top - bottom);
+    m_graph.setMarginLeft(left);
+    m_graph.setMarginTop(top);
+    m_graph.setMarginRight(m_margin);
+    m_graph.setMarginBottom(bottom);
+    m_box = QRect(m_graph.Left() + left, m_graph.Top() + top, m_graph.Width() - left - m_margin,
+                 m_graph.Height() - top - bottom);
 }
 
 void GraphDrawing::drawHighlight(const QRect &area)
 {
-    mG.setForeColor(rgb(ChartColors::Selection));
-    mG.setPenWidth(3 * mS);
-    mG.drawRect(area.left(), area.top(), area.width(), area.height());
-    mG.setPenWidth(mS);
+    m_graphics.setForeColor(rgb(ChartColors::Selection));
+    m_graphics.setPenWidth(3 * m_scale);
+    m_graphics.drawRect(area.left(), area.top(), area.width(), area.height());
+    m_graphics.setPenWidth(m_scale);
 }
 
 void GraphDrawing::drawSelection()
 {
-    if (mGraph.GraphSelected)
-        drawHighlight(QRect(mGraph.Left(), mGraph.Top(), mGraph.Width(), mGraph.Height()));
+    if (m_graph.GraphSelected)
+        drawHighlight(QRect(m_graph.Left(), m_graph.Top(), m_graph.Width(), m_graph.Height()));
 }
 
 void GraphDrawing::drawTitle()
 {
-    mG.setForeColor(mGraph.TextColor);
-    if (mGraph.Title.isEmpty())
+    m_graphics.setForeColor(m_graph.TextColor);
+    if (m_graph.Title.isEmpty())
         return;
-    useTextSize(mGraph.TitleSize);
+    useTextSize(m_graph.TitleSize);
     // Centred on the whole graph, not on the plot box.
-    mG.drawString(mGraph.Title, mGraph.Left() + mGraph.Width() * 0.5 - mG.stringWidth(mGraph.Title) * 0.5,
-                  mBox.top() - TitleLift);
+    m_graphics.drawString(m_graph.Title, m_graph.Left() + m_graph.Width() * 0.5 - m_graphics.stringWidth(m_graph.Title) * 0.5,
+                  m_box.top() - TitleLift);
 }
 
 void GraphDrawing::drawBox()
 {
-    if (mGraph.Box) {
-        mG.setForeColor(mGraph.BoxColor);
-        mG.fillRect(mBox.left(), mBox.top(), mBox.width(), mBox.height());
+    if (m_graph.Box) {
+        m_graphics.setForeColor(m_graph.BoxColor);
+        m_graphics.fillRect(m_box.left(), m_box.top(), m_box.width(), m_box.height());
     }
-    mGraph.BoxDimensions = mBox;
+    m_graph.BoxDimensions = m_box;
 }
 
 void GraphDrawing::drawGrid()
 {
-    if (!mGraph.Grid)
+    if (!m_graph.Grid)
         return;
-    mG.setForeColor(mGraph.MinorGridColor);
-    if (mGraph.MinorGrid) {
+    m_graphics.setForeColor(m_graph.MinorGridColor);
+    if (m_graph.MinorGrid) {
         // Minor lines are not held to the limits.
-        if (mGraph.XScaleType() == GraphAxis::Linear) {
-            for (double v : mGraph.XMinorTick()) {
-                const int x = mGraph.Value2PixelX(v);
-                mG.drawLine(x, bottom(), x, mBox.top());
+        if (m_graph.XScaleType() == GraphAxis::Linear) {
+            for (double v : m_graph.XMinorTick()) {
+                const int x = m_graph.Value2PixelX(v);
+                m_graphics.drawLine(x, bottom(), x, m_box.top());
             }
         }
-        if (mGraph.YScaleType() == GraphAxis::Linear) {
-            for (double v : mGraph.YMinorTick()) {
-                const int y = mGraph.Value2PixelY(v);
-                mG.drawLine(mBox.left(), y, right(), y);
+        if (m_graph.YScaleType() == GraphAxis::Linear) {
+            for (double v : m_graph.YMinorTick()) {
+                const int y = m_graph.Value2PixelY(v);
+                m_graphics.drawLine(m_box.left(), y, right(), y);
             }
         }
     }
-    mG.setForeColor(mGraph.GridColor);
+    m_graphics.setForeColor(m_graph.GridColor);
     // Many ticks share a pixel: one line there is enough.
     PixelSet columns(topEdge());
-    for (double t : mGraph.XTick()) {
-        if (mGraph.MinX() < t && t < mGraph.MaxX()) {
-            const int x = mGraph.Value2PixelX(t);
-            if (columns.insert(QPoint(x, mBox.top())))
-                mG.drawLine(x, bottom(), x, mBox.top());
+    for (double t : m_graph.XTick()) {
+        if (m_graph.MinX() < t && t < m_graph.MaxX()) {
+            const int x = m_graph.Value2PixelX(t);
+            if (columns.insert(QPoint(x, m_box.top())))
+                m_graphics.drawLine(x, bottom(), x, m_box.top());
         }
     }
     PixelSet rows(leftEdge());
-    for (double t : mGraph.YTick()) {
-        if (mGraph.MinY() < t && t < mGraph.MaxY()) {
-            const int y = mGraph.Value2PixelY(t);
-            if (rows.insert(QPoint(mBox.left(), y)))
-                mG.drawLine(mBox.left(), y, right(), y);
+    for (double t : m_graph.YTick()) {
+        if (m_graph.MinY() < t && t < m_graph.MaxY()) {
+            const int y = m_graph.Value2PixelY(t);
+            if (rows.insert(QPoint(m_box.left(), y)))
+                m_graphics.drawLine(m_box.left(), y, right(), y);
         }
     }
 }
 
 void GraphDrawing::drawFrame()
 {
-    if (mGraph.BoxSelected) {
-        drawHighlight(mBox);
-    } else if (mGraph.BoxFrame) {
-        mG.setForeColor(mGraph.BoxFrameColor);
-        mG.drawRect(mBox.left(), mBox.top(), mBox.width(), mBox.height());
+    if (m_graph.BoxSelected) {
+        drawHighlight(m_box);
+    } else if (m_graph.BoxFrame) {
+        m_graphics.setForeColor(m_graph.BoxFrameColor);
+        m_graphics.drawRect(m_box.left(), m_box.top(), m_box.width(), m_box.height());
     }
 }
 
 // A tick on a limit is labelled but gets no marks; one beyond the limits gets nothing.
 void GraphDrawing::drawXTicks()
 {
-    mG.setForeColor(mGraph.BoxFrameColor);
-    const double ascent = useTextSize(mGraph.TickLabelSize);
-    const QList<double> &ticks = mGraph.XTick();
-    const QStringList &labels = mGraph.XTickLabel();
+    m_graphics.setForeColor(m_graph.BoxFrameColor);
+    const double ascent = useTextSize(m_graph.TickLabelSize);
+    const QList<double> &ticks = m_graph.XTick();
+    const QStringList &labels = m_graph.XTickLabel();
     const std::vector<bool> labelled = xLabelsShown();
     PixelSet marked(topEdge());
     for (qsizetype i = 0; i < ticks.size(); ++i) {
         const double t = ticks[i];
-        if (t < mGraph.MinX() || t > mGraph.MaxX())
+        if (t < m_graph.MinX() || t > m_graph.MaxX())
             continue;
-        const int x = mGraph.Value2PixelX(t);
-        if (mGraph.MinX() < t && t < mGraph.MaxX() && marked.insert(QPoint(x, mBox.top()))) {
-            mG.setForeColor(mGraph.BoxFrameColor);
-            mG.drawLine(x, bottom(), x, bottom() - XTickMarkLength);
-            mG.drawLine(x, mBox.top(), x, mBox.top() + XTickMarkLength);
+        const int x = m_graph.Value2PixelX(t);
+        if (m_graph.MinX() < t && t < m_graph.MaxX() && marked.insert(QPoint(x, m_box.top()))) {
+            m_graphics.setForeColor(m_graph.BoxFrameColor);
+            m_graphics.drawLine(x, bottom(), x, bottom() - XTickMarkLength);
+            m_graphics.drawLine(x, m_box.top(), x, m_box.top() + XTickMarkLength);
         }
         if (labelled[std::size_t(i)]) {
-            mG.setForeColor(mGraph.TextColor);
-            mG.drawString(labels[i], x - mG.stringWidth(labels[i]) * 0.5, bottom() + ascent + 3 * mS);
+            m_graphics.setForeColor(m_graph.TextColor);
+            m_graphics.drawString(labels[i], x - m_graphics.stringWidth(labels[i]) * 0.5, bottom() + ascent + 3 * m_scale);
         }
     }
 }
@@ -203,11 +203,11 @@ void GraphDrawing::drawXTicks()
 std::vector<bool> GraphDrawing::xLabelsShown() const
 {
     // Labels with nothing to show neither show nor take room.
-    const QList<double> &ticks = mGraph.XTick();
-    const QStringList &labels = mGraph.XTickLabel();
+    const QList<double> &ticks = m_graph.XTick();
+    const QStringList &labels = m_graph.XTickLabel();
     QList<qsizetype> candidates;
     for (qsizetype i = 0; i < std::min(ticks.size(), labels.size()); ++i) {
-        if (mGraph.MinX() <= ticks[i] && ticks[i] <= mGraph.MaxX() && !labels[i].isEmpty())
+        if (m_graph.MinX() <= ticks[i] && ticks[i] <= m_graph.MaxX() && !labels[i].isEmpty())
             candidates.append(i);
     }
     qsizetype step = 1;
@@ -223,13 +223,13 @@ bool GraphDrawing::xLabelsKeepApart(const QList<qsizetype> &candidates, qsizetyp
 {
     // Neighbours in the list are neighbours on the axis: every tick list the
     // charts make runs in order.
-    const double space = mG.stringWidth(QStringLiteral(" "));
+    const double space = m_graphics.stringWidth(QStringLiteral(" "));
     double previousLeft = 0;
     double previousRight = 0;
     for (qsizetype j = 0; j < candidates.size(); j += step) {
         const qsizetype i = candidates[j];
-        const double width = mG.stringWidth(mGraph.XTickLabel()[i]);
-        const double left = mGraph.Value2PixelX(mGraph.XTick()[i]) - width * 0.5;
+        const double width = m_graphics.stringWidth(m_graph.XTickLabel()[i]);
+        const double left = m_graph.Value2PixelX(m_graph.XTick()[i]) - width * 0.5;
         const double right = left + width;
         if (j > 0 && left < previousRight + space && previousLeft < right + space)
             return false;
@@ -241,49 +241,49 @@ bool GraphDrawing::xLabelsKeepApart(const QList<qsizetype> &candidates, qsizetyp
 
 void GraphDrawing::drawYTicks()
 {
-    const double ascent = mG.textAscent();
-    const QList<double> &ticks = mGraph.YTick();
-    const QStringList &labels = mGraph.YTickLabel();
-    const int markLength = int(5 * mS);
+    const double ascent = m_graphics.textAscent();
+    const QList<double> &ticks = m_graph.YTick();
+    const QStringList &labels = m_graph.YTickLabel();
+    const int markLength = int(5 * m_scale);
     PixelSet marked(leftEdge());
     for (qsizetype i = 0; i < ticks.size(); ++i) {
         const double t = ticks[i];
-        if (t < mGraph.MinY() || t > mGraph.MaxY())
+        if (t < m_graph.MinY() || t > m_graph.MaxY())
             continue;
-        const int y = mGraph.Value2PixelY(t);
-        if (mGraph.MinY() < t && t < mGraph.MaxY() && marked.insert(QPoint(mBox.left(), y))) {
-            mG.setForeColor(mGraph.BoxFrameColor);
-            mG.drawLine(mBox.left(), y, mBox.left() + markLength, y);
-            mG.drawLine(right(), y, right() - markLength, y);
+        const int y = m_graph.Value2PixelY(t);
+        if (m_graph.MinY() < t && t < m_graph.MaxY() && marked.insert(QPoint(m_box.left(), y))) {
+            m_graphics.setForeColor(m_graph.BoxFrameColor);
+            m_graphics.drawLine(m_box.left(), y, m_box.left() + markLength, y);
+            m_graphics.drawLine(right(), y, right() - markLength, y);
         }
         if (i < labels.size()) {
-            mG.setForeColor(mGraph.TextColor);
-            mG.drawString(labels[i], mBox.left() - mG.stringWidth(labels[i]) - 4 * mS, y + ascent * 0.5);
+            m_graphics.setForeColor(m_graph.TextColor);
+            m_graphics.drawString(labels[i], m_box.left() - m_graphics.stringWidth(labels[i]) - 4 * m_scale, y + ascent * 0.5);
         }
     }
 }
 
 void GraphDrawing::drawAxisLabels()
 {
-    mG.setForeColor(mGraph.TextColor);
-    const double ascent = useTextSize(mGraph.AxisLabelSize);
-    if (!mGraph.XLabel.isEmpty()) {
-        mG.drawString(mGraph.XLabel, mBox.left() + (mBox.width() - 1) * 0.5 - mG.stringWidth(mGraph.XLabel) * 0.5,
-                      mGraph.Top() + mGraph.Height() - mMargin);
+    m_graphics.setForeColor(m_graph.TextColor);
+    const double ascent = useTextSize(m_graph.AxisLabelSize);
+    if (!m_graph.XLabel.isEmpty()) {
+        m_graphics.drawString(m_graph.XLabel, m_box.left() + (m_box.width() - 1) * 0.5 - m_graphics.stringWidth(m_graph.XLabel) * 0.5,
+                      m_graph.Top() + m_graph.Height() - m_margin);
     }
     // Reads from bottom to top, its glyphs along the inner edge of the base margin.
-    if (!mGraph.YLabel.isEmpty()) {
-        mG.drawRotatedString(mGraph.YLabel, mGraph.Left() + mMargin + ascent * 0.5,
-                             bottom() - (mBox.height() - 1) * 0.5, QuarterTurnBack);
+    if (!m_graph.YLabel.isEmpty()) {
+        m_graphics.drawRotatedString(m_graph.YLabel, m_graph.Left() + m_margin + ascent * 0.5,
+                             bottom() - (m_box.height() - 1) * 0.5, QuarterTurnBack);
     }
 }
 
 void GraphDrawing::drawContents()
 {
-    for (const std::unique_ptr<Trace> &trace : mGraph.Traces())
-        trace->Draw(mG);
-    if (const Legend *legend = mGraph.Legend())
-        legend->Draw(mG);
-    for (const std::unique_ptr<TextLabel> &label : mGraph.TextLabels())
-        label->Draw(mG);
+    for (const std::unique_ptr<Trace> &trace : m_graph.Traces())
+        trace->Draw(m_graphics);
+    if (const Legend *legend = m_graph.Legend())
+        legend->Draw(m_graphics);
+    for (const std::unique_ptr<TextLabel> &label : m_graph.TextLabels())
+        label->Draw(m_graphics);
 }

@@ -37,19 +37,19 @@ private:
     void drawAxisLabels();
     void drawContents();
     void drawHighlight(const QRect &area);
-    // The text size s times the given points, and that size's ascent.
+    // The text size: the scale times the given points; returns that size's ascent.
     double useTextSize(int points);
 
-    int right() const { return mBox.left() + mBox.width() - 1; }
-    int bottom() const { return mBox.top() + mBox.height() - 1; }
+    int right() const { return m_box.left() + m_box.width() - 1; }
+    int bottom() const { return m_box.top() + m_box.height() - 1; }
     // The plot box's top row and left column: where its vertical and its
     // horizontal lines start.
-    QRect topEdge() const { return QRect(mBox.left(), mBox.top(), mBox.width(), 1); }
-    QRect leftEdge() const { return QRect(mBox.left(), mBox.top(), 1, mBox.height()); }
+    QRect topEdge() const { return QRect(m_box.left(), m_box.top(), m_box.width(), 1); }
+    QRect leftEdge() const { return QRect(m_box.left(), m_box.top(), 1, m_box.height()); }
 
-    Graph &mGraph;
-    Graphics &mG;
-    double mS;
-    int mMargin;
-    QRect mBox;
+    Graph &m_graph;
+    Graphics &m_graphics;
+    double m_scale;
+    int m_margin;
+    QRect m_box;
 };

@@ -13,7 +13,7 @@ public:
     virtual double ScalingFactor() const = 0;
 
     // A graph has just fitted one axis to its data: 0 for X, 1 for Y.
-    virtual void AutoScaleOccured(Graph &graph, int axis) = 0;
+    virtual void AutoScaleOccurred(Graph &graph, int axis) = 0;
 
 protected:
     GraphOwner() = default;

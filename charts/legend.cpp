@@ -8,24 +8,24 @@
 #include <vector>
 
 Legend::Legend(Graph &graph)
-    : mGraph(&graph)
+    : m_graph(&graph)
 {
 }
 
 Legend::Legend(Graph &graph, int location)
-    : mGraph(&graph)
+    : m_graph(&graph)
 {
     setLocation(location);
 }
 
 void Legend::setLocation(int location)
 {
-    mLocation = location >= TopRight && location <= Left ? location : TopRight;
+    m_location = location >= TopRight && location <= Left ? location : TopRight;
 }
 
 double Legend::ScalingFactor() const
 {
-    return mGraph->ScalingFactor();
+    return m_graph->ScalingFactor();
 }
 
 void Legend::Draw(Graphics &g) const
@@ -33,14 +33,14 @@ void Legend::Draw(Graphics &g) const
     if (!Visible)
         return;
     const double s = ScalingFactor();
-    g.setTextFont(mGraph->TextFont);
+    g.setTextFont(m_graph->TextFont);
     g.setTextSize(TextSize * s);
     g.setPenWidth(s);
 
     // Hidden traces take no row, yet their names still widen the name column.
     int nameWidth = 0;
     std::vector<const Trace *> rows;
-    for (const std::unique_ptr<Trace> &trace : mGraph->Traces()) {
+    for (const std::unique_ptr<Trace> &trace : m_graph->Traces()) {
         nameWidth = std::max(nameWidth, int(g.stringWidth(trace->DisplayName)));
         if (trace->Visible)
             rows.push_back(trace.get());
@@ -51,7 +51,7 @@ void Legend::Draw(Graphics &g) const
     const int rowHeight = int(g.textHeight(QStringLiteral("Gg"), width));
     const int height = 2 * inset + int(rows.size()) * rowHeight;
 
-    const QRect box = mGraph->BoxDimensions;
+    const QRect box = m_graph->BoxDimensions;
     const int right = box.left() + box.width() - inset - width;
     const int centre = box.left() + box.width() / 2 - width / 2;
     const int lower = box.top() + box.height() - inset - height;
@@ -60,7 +60,7 @@ void Legend::Draw(Graphics &g) const
     const int upper = box.top() + inset;
     int x = right;
     int y = upper;
-    switch (mLocation) {
+    switch (m_location) {
     case TopLeft: x = leftEdge; break;
     case BottomRight: y = lower; break;
     case BottomLeft: x = leftEdge; y = lower; break;

@@ -16,7 +16,7 @@ public:
     explicit Legend(Graph &graph);
     Legend(Graph &graph, int location);
 
-    int Location() const { return mLocation; }
+    int Location() const { return m_location; }
     // Anything outside TopRight to Left is taken as TopRight.
     void setLocation(int location);
 
@@ -34,6 +34,6 @@ public:
     QColor TextColor = rgb(0x000000);
 
 private:
-    int mLocation = TopRight;
-    Graph *mGraph;
+    int m_location = TopRight;
+    Graph *m_graph;
 };

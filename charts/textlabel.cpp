@@ -4,7 +4,7 @@
 #include "charts/graphics.h"
 
 TextLabel::TextLabel(Graph &graph)
-    : mGraph(&graph)
+    : m_graph(&graph)
 {
 }
 
@@ -12,13 +12,13 @@ TextLabel::TextLabel(Graph &graph, const QString &text, double x, double y)
     : Text(text)
     , x(x)
     , y(y)
-    , mGraph(&graph)
+    , m_graph(&graph)
 {
 }
 
 double TextLabel::ScalingFactor() const
 {
-    return mGraph->ScalingFactor();
+    return m_graph->ScalingFactor();
 }
 
 void TextLabel::Draw(Graphics &g) const
@@ -40,5 +40,5 @@ void TextLabel::Draw(Graphics &g) const
         dy = int(height * 0.5);
     else if (VerticalAlignment == HeightBelow)
         dy = height;
-    g.drawString(Text, mGraph->Value2PixelX(x) + dx, mGraph->Value2PixelY(y) + dy);
+    g.drawString(Text, m_graph->Value2PixelX(x) + dx, m_graph->Value2PixelY(y) + dy);
 }

@@ -35,5 +35,5 @@ public:
     int VerticalAlignment = OnBaseline;
 
 private:
-    Graph *mGraph;
+    Graph *m_graph;
 };

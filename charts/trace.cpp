@@ -65,14 +65,14 @@ DashPattern dashPatternOf(int style, qint64 lineWidth, double s)
 Trace::Trace(Graph &graph)
     : MarkerStyle(NoMarker)
     , LineWidth(1)
-    , mGraph(&graph)
+    , m_graph(&graph)
 {
 }
 
 Trace::Trace(Graph &graph, const QList<double> &x, const QList<double> &y, const QString &style)
     : x(x)
     , y(y)
-    , mGraph(&graph)
+    , m_graph(&graph)
 {
     const TraceStyle parsed(style);
     LineStyle = parsed.GetLineStyle();
@@ -83,12 +83,12 @@ Trace::Trace(Graph &graph, const QList<double> &x, const QList<double> &y, const
 
 double Trace::ScalingFactor() const
 {
-    return mGraph->ScalingFactor();
+    return m_graph->ScalingFactor();
 }
 
 QPoint Trace::pixelOf(QPointF value) const
 {
-    return QPoint(mGraph->Value2PixelX(value.x()), mGraph->Value2PixelY(value.y()));
+    return QPoint(m_graph->Value2PixelX(value.x()), m_graph->Value2PixelY(value.y()));
 }
 
 void Trace::Draw(Graphics &g) const
@@ -99,13 +99,13 @@ void Trace::Draw(Graphics &g) const
     g.setForeColor(Selected ? rgb(ChartColors::Selection) : LineColor);
     g.setPenWidth(s * (Selected ? LineWidth + 2 : LineWidth));
 
-    const LimitsBox box(mGraph->MinX(), mGraph->MaxX(), mGraph->MinY(), mGraph->MaxY());
+    const LimitsBox box(m_graph->MinX(), m_graph->MaxX(), m_graph->MinY(), m_graph->MaxY());
     const QRect limits = limitsInPixels();
     // More points than columns add nothing visible to the line.
     PolylineDecimator line(x.size() > limits.width(),
                            [&](QPointF from, QPointF to) { drawPiece(g, box, from, to); });
     // Markers lie within the limits; only those within the graph are remembered.
-    PixelSet marked(limits & QRect(mGraph->Left(), mGraph->Top(), mGraph->Width(), mGraph->Height()));
+    PixelSet marked(limits & QRect(m_graph->Left(), m_graph->Top(), m_graph->Width(), m_graph->Height()));
     QList<QPoint> markers;
     std::optional<QPoint> previousPixel;
     for (qsizetype i = 0; i < x.size(); ++i) {
@@ -136,8 +136,8 @@ void Trace::Draw(Graphics &g) const
 
 QRect Trace::limitsInPixels() const
 {
-    const QRect limits(QPoint(mGraph->Value2PixelX(mGraph->MinX()), mGraph->Value2PixelY(mGraph->MaxY())),
-                       QPoint(mGraph->Value2PixelX(mGraph->MaxX()), mGraph->Value2PixelY(mGraph->MinY())));
+    const QRect limits(QPoint(m_graph->Value2PixelX(m_graph->MinX()), m_graph->Value2PixelY(m_graph->MaxY())),
+                       QPoint(m_graph->Value2PixelX(m_graph->MaxX()), m_graph->Value2PixelY(m_graph->MinY())));
     return limits.normalized();
 }
 
@@ -153,8 +153,8 @@ int Trace::markerReach(const Graphics &g) const
 
 void Trace::drawStemOf(Graphics &g, const LimitsBox &box, QPointF point) const
 {
-    const double minY = mGraph->MinY();
-    const double maxY = mGraph->MaxY();
+    const double minY = m_graph->MinY();
+    const double maxY = m_graph->MaxY();
     if (!box.containsX(point.x()) || (minY > 0 && point.y() < minY) || (maxY < 0 && point.y() > maxY))
         return;
     // The stem grows from zero, or from the limit nearest to it when zero is off the range.
@@ -164,7 +164,7 @@ void Trace::drawStemOf(Graphics &g, const LimitsBox &box, QPointF point) const
     double tip = point.y() < minY ? minY : point.y();
     if (tip > maxY)
         tip = maxY;
-    DrawStem(g, mGraph->Value2PixelX(point.x()), mGraph->Value2PixelY(base), mGraph->Value2PixelY(tip));
+    DrawStem(g, m_graph->Value2PixelX(point.x()), m_graph->Value2PixelY(base), m_graph->Value2PixelY(tip));
 }
 
 void Trace::drawPiece(Graphics &g, const LimitsBox &box, QPointF previous, QPointF current) const
@@ -346,7 +346,7 @@ bool Trace::Contains(double px, double py, qsizetype &index) const
         }
     }
     if (Stem) {
-        const int base = mGraph->Value2PixelY(0);
+        const int base = m_graph->Value2PixelY(0);
         for (const PixelPoint &p : points) {
             if (LineContains(px, py, p.pixel.x(), base, p.pixel.x(), p.pixel.y()))
                 return true;

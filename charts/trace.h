@@ -82,5 +82,5 @@ private:
     void drawPiece(Graphics &g, const LimitsBox &box, QPointF previous, QPointF current) const;
     void drawMarkerPolygon(Graphics &g, const QPolygon &corners) const;
 
-    Graph *mGraph;
+    Graph *m_graph;
 };

@@ -137,9 +137,9 @@ void BrowserLB::endListing()
 double BrowserLB::GetTrackLength(const QFileInfo &item)
 {
     const QString type = FileTypes::typeNameOf(item.fileName());
-    if (type == TVQFIleTypes::TVQFile().name)
+    if (type == TVQFileTypes::TVQFile().name)
         return sessionLength(item);
-    if (type == TVQFIleTypes::MP3File().name || type == TVQFIleTypes::WavFile().name)
+    if (type == TVQFileTypes::MP3File().name || type == TVQFileTypes::WavFile().name)
         return audioDuration(item);
     return 0;
 }

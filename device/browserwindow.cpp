@@ -150,15 +150,15 @@ void BrowserWindow::CreateControls()
     m_driveLbl->setBuddy(m_tavaniPU);
     m_layout->addWidget(m_driveLbl, QRect(20, 14, 70, 20), Qt::LeftEdge | Qt::TopEdge);
 
-    m_progressWheel1 = new QProgressBar;
-    m_progressWheel1->setObjectName(QStringLiteral("ProgressWheel1"));
-    m_progressWheel1->setAccessibleName(QStringLiteral("Listing the folder"));
-    m_progressWheel1->setRange(0, 0); // busy, without a measure
-    m_progressWheel1->setTextVisible(false);
-    m_layout->addWidget(m_progressWheel1, QRect(204, 365, 16, 16), Qt::LeftEdge | Qt::BottomEdge);
-    m_progressWheel1->hide();
-    connect(m_blb, &BrowserLB::listingStarted, m_progressWheel1, &QWidget::show);
-    connect(m_blb, &BrowserLB::listingEnded, m_progressWheel1, &QWidget::hide);
+    m_busyWheel = new QProgressBar;
+    m_busyWheel->setObjectName(QStringLiteral("ProgressWheel1"));
+    m_busyWheel->setAccessibleName(QStringLiteral("Listing the folder"));
+    m_busyWheel->setRange(0, 0); // busy, without a measure
+    m_busyWheel->setTextVisible(false);
+    m_layout->addWidget(m_busyWheel, QRect(204, 365, 16, 16), Qt::LeftEdge | Qt::BottomEdge);
+    m_busyWheel->hide();
+    connect(m_blb, &BrowserLB::listingStarted, m_busyWheel, &QWidget::show);
+    connect(m_blb, &BrowserLB::listingEnded, m_busyWheel, &QWidget::hide);
 
     m_updateTimer = new QTimer(this);
     m_updateTimer->setObjectName(QStringLiteral("UpdateTimer"));
@@ -260,7 +260,7 @@ void BrowserWindow::OpenFile(const std::optional<QFileInfo> &item)
     const QString type = item->isDir() ? QString() : FileTypes::typeNameOf(item->fileName());
     debugLog(QStringLiteral("File Type: ") + type);
     const QString path = item->absoluteFilePath();
-    if (type == TVQFIleTypes::TVQFile().name) {
+    if (type == TVQFileTypes::TVQFile().name) {
         // Loading replaces the current session, so its unsaved edits need consent.
         if (theEditor().mayDiscardChanges && !theEditor().mayDiscardChanges())
             return;

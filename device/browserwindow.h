@@ -47,7 +47,8 @@ public:
     QPushButton *CancelBtn() const { return m_cancelBtn; }
     QComboBox *TavaniPU() const { return m_tavaniPU; }
     QLabel *DriveLbl() const { return m_driveLbl; }
-    QProgressBar *ProgressWheel1() const { return m_progressWheel1; }
+    // Shown while a folder is listed; objectName "ProgressWheel1".
+    QProgressBar *busyWheel() const { return m_busyWheel; }
     QTimer *UpdateTimer() const { return m_updateTimer; }
 
     // The item of the row selected last; kept when the selection is cleared.
@@ -85,7 +86,7 @@ private:
     QPushButton *m_cancelBtn = nullptr;
     QComboBox *m_tavaniPU = nullptr;
     QLabel *m_driveLbl = nullptr;
-    QProgressBar *m_progressWheel1 = nullptr;
+    QProgressBar *m_busyWheel = nullptr;
     QTimer *m_updateTimer = nullptr;
 
     std::optional<QFileInfo> m_selectedFile;

@@ -62,20 +62,20 @@ void ColumnDragger::MouseDown(int x)
 
 void ColumnDragger::MouseDrag(int x)
 {
-    DropCol = columnAt(x);
+    m_dropCol = columnAt(x);
     int &dragCol = m_grid->DragCol;
-    if (DropCol < 1 || dragCol < 1)
+    if (m_dropCol < 1 || dragCol < 1)
         return;
     m_grid->CC->Cancel();
     m_grid->setCursor(Qt::ClosedHandCursor);
     m_grid->ReDraw();
-    const int centre = GetColumnCenter(DropCol);
-    const bool passedLeft = DropCol < dragCol && x < centre;
-    const bool passedRight = DropCol > dragCol && x > centre;
+    const int centre = GetColumnCenter(m_dropCol);
+    const bool passedLeft = m_dropCol < dragCol && x < centre;
+    const bool passedRight = m_dropCol > dragCol && x > centre;
     if (!passedLeft && !passedRight)
         return;
-    m_grid->SwapColumns(dragCol, DropCol);
-    dragCol = DropCol;
+    m_grid->SwapColumns(dragCol, m_dropCol);
+    dragCol = m_dropCol;
 }
 
 void ColumnDragger::MouseMove(int x, int y)

@@ -26,6 +26,6 @@ private:
     int columnAt(int x) const;
 
     CustomListBox *m_grid;
-    int DropCol = 0;
+    int m_dropCol = 0;
     bool m_pressed = false;
 };

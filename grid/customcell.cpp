@@ -39,7 +39,7 @@ QToolButton *arrowButton(Qt::ArrowType arrow, const QString &name, QWidget *pare
 
 CustomCell::CustomCell(CustomListBox *table)
     : QWidget(table->viewport())
-    , Table(table)
+    , m_table(table)
 {
     setObjectName(QStringLiteral("CustomCell"));
     setAccessibleName(QStringLiteral("Cell editor"));
@@ -96,35 +96,35 @@ void CustomCell::Activate()
     m_dropDown->hide();
     m_spinTextField->hide();
     m_spinUpDownArrows->hide();
-    const int row = Table->CurrentRow();
-    const int column = Table->CurrentColumn();
+    const int row = m_table->CurrentRow();
+    const int column = m_table->CurrentColumn();
     if (row < 0 || column < 0)
         return;
 
-    const ColumnSetting &setting = Table->ColumnSettings()[column];
-    CellType = setting.Type;
-    if (CellType == ColumnSetting::NumericEditor) {
+    const ColumnSetting &setting = m_table->ColumnSettings()[column];
+    m_cellType = setting.Type;
+    if (m_cellType == ColumnSetting::NumericEditor) {
         m_spinTextField->clear();
         const bool hundredths = SegmentFields::isHundredths(setting.Field);
         m_spinTextField->setAlignment(hundredths ? Qt::AlignRight : Qt::AlignHCenter);
         m_spinTextField->setValidator(hundredths ? m_hundredthsInput : m_percentInput);
-        Fmt = SegmentFields::patternOf(setting.Field);
-        Max = SegmentFields::maximumOf(setting.Field);
-        m_spinTextField->setText(Table->Cell(row, column));
+        m_fmt = SegmentFields::patternOf(setting.Field);
+        m_max = SegmentFields::maximumOf(setting.Field);
+        m_spinTextField->setText(m_table->Cell(row, column));
         m_spinTextField->show();
         m_spinUpDownArrows->show();
-    } else if (CellType == ColumnSetting::NameEditor) {
+    } else if (m_cellType == ColumnSetting::NameEditor) {
         m_dropDown->clear();
         for (QLatin1StringView name : SegmentFields::namesOf(setting.Field))
             m_dropDown->addItem(QString(name));
         // The stored value chooses the entry, not the cell's text.
-        const std::optional<quint16> stored = Table->storedValue(row, setting.Field);
+        const std::optional<quint16> stored = m_table->storedValue(row, setting.Field);
         m_dropDown->setCurrentIndex(stored ? int(*stored) : -1);
         m_dropDown->show();
     }
 
     QFont font(QStringLiteral("Courier"));
-    font.setPointSizeF(Table->TextSize());
+    font.setPointSizeF(m_table->TextSize());
     m_dropDown->setFont(font);
     m_spinTextField->setFont(font);
     Show();
@@ -134,21 +134,21 @@ QRect CustomCell::placeOver(const QRect &cell, int column) const
 {
     // The column's editor, not the last one's: the view places the editor
     // before it activates it.
-    const bool names = Table->ColumnSettings()[column].Type == ColumnSetting::NameEditor;
+    const bool names = m_table->ColumnSettings()[column].Type == ColumnSetting::NameEditor;
     const int extra = names ? DropDownExtraWidth : SpinExtraWidth;
     // 2 pixels above and below the row, as laid out; none while the row is
     // out of sight, so nothing of the editor shows over the rows that are.
-    const bool rowShows = cell.bottom() >= 0 && cell.top() < Table->viewport()->height();
+    const bool rowShows = cell.bottom() >= 0 && cell.top() < m_table->viewport()->height();
     const int margin = rowShows ? (DesignSize.height() - CustomListBox::DefaultRowHeight) / 2 : 0;
     // The whole column and row: the view's cell leaves out the grid line.
-    return {cell.left(), cell.top() - margin, Table->WidthActual(column) + extra, Table->rowPitch() + 2 * margin};
+    return {cell.left(), cell.top() - margin, m_table->WidthActual(column) + extra, m_table->rowPitch() + 2 * margin};
 }
 
 void CustomCell::Show()
 {
     setVisible(true);
     raise();
-    if (CellType == ColumnSetting::NameEditor) {
+    if (m_cellType == ColumnSetting::NameEditor) {
         setFocus();
     } else {
         m_spinTextField->setFocus();
@@ -158,31 +158,31 @@ void CustomCell::Show()
 
 void CustomCell::Deactivate()
 {
-    const int row = Table->CurrentRow();
-    const int column = Table->CurrentColumn();
+    const int row = m_table->CurrentRow();
+    const int column = m_table->CurrentColumn();
     if (row < 0 || column < 1)
         return;
 
     QString text;
-    if (CellType == ColumnSetting::NumericEditor) {
-        const Fixed4 value = std::clamp(Format::leadingNumber(m_spinTextField->text()), Fixed4(), Max);
-        m_spinTextField->setText(Format::number(value, Fmt));
+    if (m_cellType == ColumnSetting::NumericEditor) {
+        const Fixed4 value = std::clamp(Format::leadingNumber(m_spinTextField->text()), Fixed4(), m_max);
+        m_spinTextField->setText(Format::number(value, m_fmt));
         text = m_spinTextField->text();
-    } else if (CellType == ColumnSetting::NameEditor) {
+    } else if (m_cellType == ColumnSetting::NameEditor) {
         text = m_dropDown->currentText();
     }
 
-    if (Table->Cell(row, column) != text)
-        Table->commitEditedCells(text);
+    if (m_table->Cell(row, column) != text)
+        m_table->commitEditedCells(text);
     Cancel();
 }
 
 void CustomCell::Cancel()
 {
-    Table->SelectedCells.clear();
-    Table->closeEditedCell();
+    m_table->SelectedCells.clear();
+    m_table->closeEditedCell();
     hide();
-    Table->viewport()->update();
+    m_table->viewport()->update();
 }
 
 bool CustomCell::event(QEvent *event)
@@ -209,7 +209,7 @@ bool CustomCell::eventFilter(QObject *watched, QEvent *event)
         && m_sinceActivation.elapsed() < QApplication::doubleClickInterval())
         return true;
     if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        Table->openSegmentWindowOn(Table->CurrentRow());
+        m_table->openSegmentWindowOn(m_table->CurrentRow());
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -220,7 +220,7 @@ void CustomCell::keyPressEvent(QKeyEvent *event)
     // The container has the keys of a drop-down edit: its drop-down handles
     // them as usual. Whatever the editor's control leaves alone stays here:
     // the grid behind must not move, select or search while an edit is open.
-    if (CellType == ColumnSetting::NameEditor && !m_forwardingKey) {
+    if (m_cellType == ColumnSetting::NameEditor && !m_forwardingKey) {
         const QScopedValueRollback forwarding(m_forwardingKey, true);
         QCoreApplication::sendEvent(m_dropDown, event);
     }
@@ -263,8 +263,8 @@ bool CustomCell::HandleKeys(int code, bool shift)
         moveToRow(shift);
         return true;
     case Esc:
-        Table->SelectedCells.clear();
-        Table->ReDraw();
+        m_table->SelectedCells.clear();
+        m_table->ReDraw();
         Activate();
         return true;
     case UpArrow:
@@ -280,36 +280,36 @@ bool CustomCell::HandleKeys(int code, bool shift)
 
 void CustomCell::moveToColumn(bool backwards)
 {
-    const int row = Table->CurrentRow();
-    const int column = Table->CurrentColumn();
+    const int row = m_table->CurrentRow();
+    const int column = m_table->CurrentColumn();
     Deactivate();
     int target = column;
     if (backwards) {
         int i = column - 1;
-        while (i >= 2 && Table->WidthActual(i) == 0)
+        while (i >= 2 && m_table->WidthActual(i) == 0)
             --i;
-        if (i >= 1 && Table->WidthActual(i) > 0)
+        if (i >= 1 && m_table->WidthActual(i) > 0)
             target = i;
     } else {
         int i = column + 1;
-        while (i < Table->ColumnCount() && Table->WidthActual(i) == 0)
+        while (i < m_table->ColumnCount() && m_table->WidthActual(i) == 0)
             ++i;
-        if (i < Table->ColumnCount() && Table->WidthActual(i) > 0)
+        if (i < m_table->ColumnCount() && m_table->WidthActual(i) > 0)
             target = i;
     }
-    Table->StartEditingCell(row, target);
+    m_table->StartEditingCell(row, target);
 }
 
 void CustomCell::moveToRow(bool backwards)
 {
-    int row = Table->CurrentRow();
-    const int column = Table->CurrentColumn();
+    int row = m_table->CurrentRow();
+    const int column = m_table->CurrentColumn();
     Deactivate();
     if (backwards && row > 0)
         --row;
-    else if (!backwards && row < Table->ListCount() - 1)
+    else if (!backwards && row < m_table->ListCount() - 1)
         ++row;
-    Table->StartEditingCell(row, column);
+    m_table->StartEditingCell(row, column);
 }
 
 void CustomCell::step(int direction)
@@ -317,8 +317,8 @@ void CustomCell::step(int direction)
     // Steps pass the limits by less than one; the commit clamps them.
     const Fixed4 value = Format::leadingNumber(m_spinTextField->text());
     const Fixed4 one = Fixed4::fromInt(1);
-    const Fixed4 stepped = direction > 0 ? (value < Max ? value + one : Max) : (value > Fixed4() ? value - one : Fixed4());
-    m_spinTextField->setText(Format::number(stepped, Fmt));
+    const Fixed4 stepped = direction > 0 ? (value < m_max ? value + one : m_max) : (value > Fixed4() ? value - one : Fixed4());
+    m_spinTextField->setText(Format::number(stepped, m_fmt));
     const int index = m_dropDown->currentIndex();
     if (direction > 0 && index > 0)
         m_dropDown->setCurrentIndex(index - 1);

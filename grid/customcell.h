@@ -57,10 +57,10 @@ private:
     void moveToRow(bool backwards);
     void step(int direction);
 
-    CustomListBox *Table;
-    Fixed4 Max = Fixed4::fromInt(100);
-    int CellType = 0;
-    NumberPattern Fmt = Patterns::Percent;
+    CustomListBox *m_table;
+    Fixed4 m_max = Fixed4::fromInt(100);
+    int m_cellType = 0;
+    NumberPattern m_fmt = Patterns::Percent;
 
     QLineEdit *m_spinTextField;
     QWidget *m_spinUpDownArrows;

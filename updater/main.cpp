@@ -3,21 +3,21 @@
 #include "platform/services.h"
 #include "platform/systemvolumes.h"
 #include "updater/app.h"
-#include "updater/filetypes1.h"
-#include "updater/window1.h"
+#include "updater/updaterfiletypes.h"
+#include "updater/wizardwindow.h"
 
 #include <QThreadPool>
 
 // Arguments are not read: the updater behaves the same however it is started.
 int main(int argc, char *argv[])
 {
-    FileTypes1::Initialize();
+    UpdaterFileTypes::Initialize();
     App app(argc, argv);
     Services::setDialogs(std::make_unique<QtDialogs>());
     Services::setProcesses(std::make_unique<QtProcesses>());
     Services::setVolumes(std::make_unique<SystemVolumes>());
 
-    Window1::instance()->show();
+    WizardWindow::instance()->show();
 
     const int exitCode = app.exec();
     // A copy or eject still running after the window closed is let finish:

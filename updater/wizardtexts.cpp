@@ -22,7 +22,7 @@ QString displayed(QString text)
     return text.replace(loneCr, QStringLiteral("\n"));
 }
 
-QString Label0(const QString &lineEnd)
+QString startText(const QString &lineEnd)
 {
     return QStringList{
         QStringLiteral("Step 1:"),
@@ -34,19 +34,19 @@ QString Label0(const QString &lineEnd)
     }.join(lineEnd);
 }
 
-QString Label1(const QString &lineEnd)
+QString foundText(const QString &lineEnd)
 {
     return QStringList{QStringLiteral("Step 2:"), QString(),
                        QStringLiteral("Click Next> to grab the new Firmware file.")}
         .join(lineEnd);
 }
 
-QString Label3(const QString &lineEnd)
+QString updatingText(const QString &lineEnd)
 {
     return QStringLiteral("Please wait...") + lineEnd;
 }
 
-QString Label4(const QString &lineEnd)
+QString updatedText(const QString &lineEnd)
 {
     return QStringList{QStringLiteral("Step 4:"), QString(),
                        QStringLiteral("Press Next> To Eject the Oriventa Device."),
@@ -54,7 +54,7 @@ QString Label4(const QString &lineEnd)
         .join(lineEnd);
 }
 
-QString Label5(const QString &lineEnd)
+QString doneText(const QString &lineEnd)
 {
     return QStringList{
                QStringLiteral("ALL DONE!"),

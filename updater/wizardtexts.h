@@ -13,11 +13,12 @@ QString buildLineEnd();
 // CR LF but runs a lone CR into the next line.
 QString displayed(QString text);
 
-QString Label0(const QString &lineEnd);
-QString Label1(const QString &lineEnd);
-QString Label3(const QString &lineEnd);
-QString Label4(const QString &lineEnd);
-QString Label5(const QString &lineEnd);
+// The body texts of the pages.
+QString startText(const QString &lineEnd);
+QString foundText(const QString &lineEnd);
+QString updatingText(const QString &lineEnd);
+QString updatedText(const QString &lineEnd);
+QString doneText(const QString &lineEnd);
 
 QString deviceNotFound(const QString &lineEnd);
 QString deleteFailed(const QString &lineEnd);

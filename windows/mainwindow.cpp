@@ -564,7 +564,7 @@ bool MainWindow::Save()
         return false;
     const QFileInfo current(m_document->filePath());
     const QString chosen = Services::dialogs().saveFile(this, current.absolutePath(), current.fileName(),
-                                                        {TVQFIleTypes::TVQFile().name});
+                                                        {TVQFileTypes::TVQFile().name});
     if (chosen.isEmpty())
         return false;
     if (const std::optional<QString> reason = writeDurably(chosen, m_document->session().Raw())) {
@@ -654,7 +654,7 @@ bool MainWindow::_FileOpen_Action()
 {
     if (CheckNeedSave())
         return true;
-    App::OpenDocument(Services::dialogs().openFile(this, QString(), {TVQFIleTypes::TVQFile().name}));
+    App::OpenDocument(Services::dialogs().openFile(this, QString(), {TVQFileTypes::TVQFile().name}));
     return true;
 }
 

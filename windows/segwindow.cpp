@@ -293,7 +293,7 @@ T *SegWindow::control(const char *name) const
     return findChild<T *>(QLatin1StringView(name));
 }
 
-QGroupBox *SegWindow::GroupBox1() const { return control<QGroupBox>("GroupBox1"); }
+QGroupBox *SegWindow::commonGroup() const { return control<QGroupBox>("GroupBox1"); }
 SpinControl *SegWindow::SpinSegTime() const { return control<SpinControl>("SpinSegTime"); }
 SpinControl *SegWindow::SpinBeat() const { return control<SpinControl>("SpinBeat"); }
 QGroupBox *SegWindow::SoundGroup() const { return control<QGroupBox>("SoundGroup"); }
@@ -498,13 +498,13 @@ void SegWindow::ChooseColorButton_Action()
 {
     const QColor initial = levelsColor();
     // The dialog takes the activation; the window must not close for it.
-    ColorPickerOpen = true;
+    m_colorPickerOpen = true;
     if (const std::optional<QColor> chosen = Services::dialogs().chooseColor(this, initial, QString())) {
         SpinRed()->Validate(chosen->red() / LevelScale);
         SpinGreen()->Validate(chosen->green() / LevelScale);
         SpinBlue()->Validate(chosen->blue() / LevelScale);
     }
-    ColorPickerOpen = false;
+    m_colorPickerOpen = false;
 }
 
 void SegWindow::Event_Open()
@@ -523,7 +523,7 @@ void SegWindow::changeEvent(QEvent *event)
 
 void SegWindow::Event_Deactivate()
 {
-    if (!ColorPickerOpen)
+    if (!m_colorPickerOpen)
         close();
 }
 

@@ -53,7 +53,8 @@ public:
     // session from the grid, also when nothing was written.
     void UpdateSession();
 
-    QGroupBox *GroupBox1() const;
+    // The "Common" group, objectName "GroupBox1".
+    QGroupBox *commonGroup() const;
     SpinControl *SpinSegTime() const;
     SpinControl *SpinBeat() const;
     QGroupBox *SoundGroup() const;
@@ -127,6 +128,6 @@ private:
     void drawSwatch();
 
     QList<QWidget *> m_ctrls;
-    bool ColorPickerOpen = false;
+    bool m_colorPickerOpen = false;
     SessionTableRows *m_rows = nullptr;
 };

@@ -17,7 +17,7 @@ class BenchFigure final : public GraphOwner
 {
 public:
     double ScalingFactor() const override { return 1; }
-    void AutoScaleOccured(Graph &, int) override {}
+    void AutoScaleOccurred(Graph &, int) override {}
 };
 
 constexpr int PointCount = 65535;

@@ -4,19 +4,19 @@
 
 namespace {
 
-TEST(TVQFIleTypes, RegistersTheSessionAndTheTwoAudioTypesInOrder)
+TEST(TVQFileTypes, RegistersTheSessionAndTheTwoAudioTypesInOrder)
 {
-    TVQFIleTypes::Initialize();
+    TVQFileTypes::Initialize();
     QStringList names;
     for (const FileType &type : FileTypes::registered())
         names << type.name;
     EXPECT_EQ(names, (QStringList{QStringLiteral("TVQ File"), QStringLiteral("mp3 File"), QStringLiteral("wav File")}));
-    EXPECT_EQ(&TVQFIleTypes::TVQFile(), &TVQFIleTypes::TVQFile());
+    EXPECT_EQ(&TVQFileTypes::TVQFile(), &TVQFileTypes::TVQFile());
 }
 
-TEST(TVQFIleTypes, AFileNameGivesItsTypeName)
+TEST(TVQFileTypes, AFileNameGivesItsTypeName)
 {
-    TVQFIleTypes::Initialize();
+    TVQFileTypes::Initialize();
     const struct
     {
         const char *file;
@@ -28,13 +28,13 @@ TEST(TVQFIleTypes, AFileNameGivesItsTypeName)
     };
     for (const auto &c : cases)
         EXPECT_EQ(FileTypes::typeNameOf(QString::fromLatin1(c.file)), QString::fromLatin1(c.type)) << c.file;
-    EXPECT_EQ(FileTypes::dialogFilter({TVQFIleTypes::TVQFile().name}), QStringLiteral("TVQ File (*.tvq)"));
+    EXPECT_EQ(FileTypes::dialogFilter({TVQFileTypes::TVQFile().name}), QStringLiteral("TVQ File (*.tvq)"));
 }
 
-TEST(TVQFIleTypes, InitializingTwiceRegistersEachTypeOnce)
+TEST(TVQFileTypes, InitializingTwiceRegistersEachTypeOnce)
 {
-    TVQFIleTypes::Initialize();
-    TVQFIleTypes::Initialize();
+    TVQFileTypes::Initialize();
+    TVQFileTypes::Initialize();
     EXPECT_EQ(FileTypes::registered().size(), 3);
 }
 

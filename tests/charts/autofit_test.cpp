@@ -1,7 +1,7 @@
 #include "charts/graph.h"
 #include "charts/graphaxis.h"
 #include "fakefigure.h"
-#include "tests/support/qtprinters.h"
+#include "tests/support/testnames.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,27 @@ struct FitCase
     double max;
 };
 
+const char *scaleName(int scaleType)
+{
+    return scaleType == GraphAxis::Logarithmic ? "Logarithmic" : "Linear";
+}
+
+void PrintTo(const FitCase &c, std::ostream *os)
+{
+    *os << "values {";
+    for (qsizetype i = 0; i < c.values.size(); ++i)
+        *os << (i ? ", " : "") << c.values.at(i);
+    *os << "} on a " << scaleName(c.scaleType) << " scale fit to " << c.min << ".." << c.max;
+}
+
+std::string fitCaseName(const ::testing::TestParamInfo<FitCase> &info)
+{
+    std::string name = std::string(scaleName(info.param.scaleType)) + "Of";
+    for (qsizetype i = 0; i < info.param.values.size(); ++i)
+        name += (i ? "_" : "") + testNameOf(QString::number(info.param.values.at(i)).toStdString());
+    return name;
+}
+
 class FitToData : public AutoFitTest, public ::testing::WithParamInterface<FitCase> {};
 
 TEST_P(FitToData, RoundsTheLimitsOutward)
@@ -79,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FitToData, ::testing::Values(
     FitCase{{-2, 0, 0.5}, 1, 0.1, 10},
     FitCase{{-2, 0}, 1, 1, 10},
     FitCase{{1000}, 1, 100, 10000},
-    FitCase{{NaN, 1, Inf, 5, -Inf}, 0, 1, 5}));
+    FitCase{{NaN, 1, Inf, 5, -Inf}, 0, 1, 5}),
+    fitCaseName);
 
 TEST_F(AutoFitTest, FitsTheXAxisToTheIndexesOfPlottedValues)
 {

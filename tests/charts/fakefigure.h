@@ -16,5 +16,5 @@ public:
     QList<QPair<Graph *, int>> notices;
 
     double ScalingFactor() const override { return scale; }
-    void AutoScaleOccured(Graph &graph, int axis) override { notices.append({&graph, axis}); }
+    void AutoScaleOccurred(Graph &graph, int axis) override { notices.append({&graph, axis}); }
 };

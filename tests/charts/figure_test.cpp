@@ -1,6 +1,6 @@
 #include "charts/figure.h"
 #include "charts/legend.h"
-#include "tests/support/qtprinters.h"
+#include "tests/support/testnames.h"
 
 #include <QDir>
 #include <QImage>
@@ -64,7 +64,10 @@ TEST_P(FigureGrid, ArrangesGraphsAsNearToSquareAsPossible)
 
 INSTANTIATE_TEST_SUITE_P(Cases, FigureGrid, ::testing::Values(
     GridCase{-1, 0, 1, 1}, GridCase{0, 1, 1, 1}, GridCase{1, 2, 1, 2}, GridCase{2, 3, 2, 2},
-    GridCase{4, 5, 2, 3}, GridCase{6, 7, 3, 3}, GridCase{8, 9, 3, 3}));
+    GridCase{4, 5, 2, 3}, GridCase{6, 7, 3, 3}, GridCase{8, 9, 3, 3}),
+    [](const ::testing::TestParamInfo<GridCase> &info) {
+        return "LastGraph" + testNameOf(std::to_string(info.param.lastGraph));
+    });
 
 TEST(FigureTest, CellsTruncateTheirWidthsAndLeftsSeparately)
 {
@@ -143,6 +146,16 @@ struct AspectCase
     QSize drawnArea;
 };
 
+std::string sizeName(QSize size)
+{
+    return std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
+
+void PrintTo(const AspectCase &c, std::ostream *os)
+{
+    *os << "a control of " << sizeName(c.control) << " drawn into " << sizeName(c.drawnArea);
+}
+
 class FigureAspect : public ::testing::TestWithParam<AspectCase> {};
 
 TEST_P(FigureAspect, KeepsTheControlsShapeFromTheTopLeft)
@@ -161,7 +174,8 @@ TEST_P(FigureAspect, KeepsTheControlsShapeFromTheTopLeft)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FigureAspect, ::testing::Values(
-    AspectCase{{400, 200}, {300, 150}}, AspectCase{{200, 400}, {150, 300}}));
+    AspectCase{{400, 200}, {300, 150}}, AspectCase{{200, 400}, {150, 300}}),
+    [](const ::testing::TestParamInfo<AspectCase> &info) { return "Control" + sizeName(info.param.control); });
 
 TEST(FigureTest, APaintWithoutAreaDrawsNothing)
 {

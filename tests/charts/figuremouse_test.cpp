@@ -1,5 +1,5 @@
 #include "charts/figure.h"
-#include "tests/support/qtprinters.h"
+#include "tests/support/testnames.h"
 
 #include <QApplication>
 #include <QImage>
@@ -196,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MouseRouting, ::testing::Values(
     RouteCase{"move in a graph's margin", Action::Move, Where::InGraphOutsideBox, {}, {}, {"OverGraph g0"}},
     RouteCase{"move on the border reports the first graph", Action::Move, Where::OnSharedBorder, {}, {},
               {"OverGraph g0"}},
-    RouteCase{"move outside every graph", Action::Move, Where::OutsideEveryGraph, {}, {}, {"Move"}}));
+    RouteCase{"move outside every graph", Action::Move, Where::OutsideEveryGraph, {}, {}, {"Move"}}),
+    CaseName());
 
 TEST_F(FigureMouse, ADragIsReportedOnlyForAPressTheFigureTook)
 {
@@ -249,6 +250,12 @@ struct ScaleCase
     QPoint devicePixels;
 };
 
+void PrintTo(const ScaleCase &c, std::ostream *os)
+{
+    *os << "scale " << c.scale << ": point (" << c.points.x() << ", " << c.points.y() << ") is pixel ("
+        << c.devicePixels.x() << ", " << c.devicePixels.y() << ')';
+}
+
 class FigureMouseScale : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(FigureMouseScale, ReportsPositionsInDevicePixels)
@@ -273,7 +280,10 @@ TEST(FigureMouseBeforeAPaint, TakesOnePixelPerPoint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FigureMouseScale, ::testing::Values(
-    ScaleCase{2, {10, 7}, {20, 14}}, ScaleCase{1.5, {3, 3}, {4, 4}}, ScaleCase{1, {3, 3}, {3, 3}}));
+    ScaleCase{2, {10, 7}, {20, 14}}, ScaleCase{1.5, {3, 3}, {4, 4}}, ScaleCase{1, {3, 3}, {3, 3}}),
+    [](const ::testing::TestParamInfo<ScaleCase> &info) {
+        return "Scale" + testNameOf(QString::number(info.param.scale).toStdString());
+    });
 
 TEST_F(FigureMouse, TheWheelIsUsedOnlyWhenAHandlerSaysSo)
 {

@@ -4,7 +4,6 @@
 #include "charts/textlabel.h"
 #include "charts/trace.h"
 #include "fakefigure.h"
-#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "charts/trace.h"
 #include "fakefigure.h"
 #include "recordinggraphics.h"
+#include "tests/support/testnames.h"
 
 #include <QRegularExpression>
 
@@ -115,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphMargins, ::testing::Values(
     MarginCase{"x tick labels", 1, {}, {}, {}, {"0", "5"}, {}, {20, 20, 20, 32}},
     MarginCase{"the widest y tick label", 1, {}, {}, {}, {}, {"1", "100000", ""}, {60, 20, 20, 20}},
     MarginCase{"empty y tick labels still count as labels", 1, {}, {}, {}, {}, {"", ""}, {24, 20, 20, 20}},
-    MarginCase{"everything", 1, "Title", "x", "y", {"0", "5"}, {"1", "100"}, {63, 44, 20, 53}}));
+    MarginCase{"everything", 1, "Title", "x", "y", {"0", "5"}, {"1", "100"}, {63, 44, 20, 53}}),
+    CaseName());
 
 TEST_F(GraphDrawingTest, ATickOnALimitIsLabelledButNotMarkedAndOneBeyondGetsNothing)
 {
@@ -222,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, SegmentLabels, ::testing::Values(
     SegmentLabelCase{"TwoHundredEveryFifth", 200, 5},
     SegmentLabelCase{"ThousandEveryFiftieth", 1000, 50},
     SegmentLabelCase{"TheLongestSessionEveryFiveThousandth", 65535, 5000}),
-    [](const ::testing::TestParamInfo<SegmentLabelCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(GraphDrawingTest, AtTwiceTheScaleYMarksAndHighlightsGrowButXMarksAndTheTitleLiftDoNot)
 {
@@ -301,7 +303,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MinorGrid, ::testing::Values(
     MinorGridCase{"logarithmic x", 1, 0, true, true, {"drawLine(20,90,120,90)"}},
     MinorGridCase{"logarithmic y", 0, 1, true, true, {"drawLine(30,120,30,20)", "drawLine(520,120,520,20)"}},
     MinorGridCase{"without the grid", 0, 0, false, true, {}},
-    MinorGridCase{"without the minor grid", 0, 0, true, false, {}}));
+    MinorGridCase{"without the minor grid", 0, 0, true, false, {}}),
+    CaseName());
 
 TEST_F(GraphDrawingTest, AxisLabelsAreCentredOnThePlotBoxAndTheYLabelReadsUpwards)
 {

@@ -3,6 +3,7 @@
 #include "charts/trace.h"
 #include "fakefigure.h"
 #include "recordinggraphics.h"
+#include "tests/support/testnames.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LegendPlace, ::testing::Values(
     PlaceCase{"location 8 is top right", 8, 1, "fillRect(304,55,91,30)"},
     PlaceCase{"location -1 is top right", -1, 1, "fillRect(304,55,91,30)"},
     PlaceCase{"top right at twice the scale", Legend::TopRight, 2, "fillRect(208,60,182,60)"},
-    PlaceCase{"bottom left at twice the scale", Legend::BottomLeft, 2, "fillRect(110,180,182,60)"}));
+    PlaceCase{"bottom left at twice the scale", Legend::BottomLeft, 2, "fillRect(110,180,182,60)"}),
+    CaseName());
 
 TEST_F(LegendTest, DrawsBoxThenEachRowsNameMarkerAndSample)
 {

@@ -1,4 +1,5 @@
 #include "charts/limitsbox.h"
+#include "tests/support/testnames.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindEdgePoint, ::testing::Values(
     EdgeCase{"vertical from above", {5, 15}, {5, 5}, QPointF(5, 10)},
     EdgeCase{"vertical from below", {5, -5}, {5, 5}, QPointF(5, 0)},
     EdgeCase{"vertical ending above the box", {5, 15}, {5, 12}, std::nullopt},
-    EdgeCase{"vertical beside the box", {11, -5}, {11, 5}, std::nullopt}));
+    EdgeCase{"vertical beside the box", {11, -5}, {11, 5}, std::nullopt}),
+    CaseName());
 
 TEST(LimitsBox, CountsItsBordersAsInside)
 {

@@ -1,5 +1,5 @@
 #include "charts/paintergraphics.h"
-#include "tests/support/qtprinters.h"
+#include "tests/support/testnames.h"
 
 #include <QImage>
 #include <QPainter>
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UprightAndLevelLines, ::testing::Values(
     StrokeCase{"LevelBelowOnePixel", 0.4, QLine(5, 20, 25, 20)},
     StrokeCase{"ASinglePixel", 2, QLine(7, 7, 7, 7)},
     StrokeCase{"LevelOfAFractionalPen", 1.5, QLine(5, 20, 25, 20)}),
-    [](const ::testing::TestParamInfo<StrokeCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(PainterGraphicsTest, RectanglesFillAndFrameTheirArea)
 {

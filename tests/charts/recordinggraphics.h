@@ -1,7 +1,6 @@
 #pragma once
 
 #include "charts/graphics.h"
-#include "tests/support/qtprinters.h"
 
 #include <QStringList>
 

@@ -2,6 +2,7 @@
 #include "charts/textlabel.h"
 #include "fakefigure.h"
 #include "recordinggraphics.h"
+#include "tests/support/testnames.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextLabelOffset, ::testing::Values(
     OffsetCase{"horizontal -1 acts as 0", 2, 41, -1, 0, {50, 50}},
     OffsetCase{"baseline half a height lower", 12, 3, 0, 1, {50, 57}},
     OffsetCase{"baseline a height lower", 12, 3, 0, 2, {50, 65}},
-    OffsetCase{"vertical 3 acts as 0", 12, 3, 0, 3, {50, 50}}));
+    OffsetCase{"vertical 3 acts as 0", 12, 3, 0, 3, {50, 50}}),
+    CaseName());
 
 TEST_F(TextLabelTest, DrawsInItsOwnFontSizeAndColourTimesTheScale)
 {

@@ -2,6 +2,7 @@
 #include "charts/trace.h"
 #include "fakefigure.h"
 #include "recordinggraphics.h"
+#include "tests/support/testnames.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinePattern, ::testing::Values(
     PatternCase{"period below one pixel draws solid", Trace::Dotted, 0.01, {0, 0, 100, 0},
                 {"drawLine(0,0,100,0)"}},
     PatternCase{"no line", Trace::NoLine, 1, {0, 0, 100, 0}, {}},
-    PatternCase{"unknown style", 9, 1, {0, 0, 100, 0}, {}}));
+    PatternCase{"unknown style", 9, 1, {0, 0, 100, 0}, {}}),
+    CaseName());
 
 TEST_F(TraceDrawing, AWidePenMovesStrokesUpAndLeftByHalfItsWidth)
 {
@@ -145,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkerShape, ::testing::Values(
                {"fillPolygon(47,47,47,53,53,53,53,47)"}},
     MarkerCase{"circle under a wide pen", Trace::Circle, false, 7, 1, 3, {"drawOval(47,47,7,7)"}},
     MarkerCase{"no marker", Trace::NoMarker, false, 7, 1, 1, {}},
-    MarkerCase{"unknown marker", -1, false, 7, 1, 1, {}}));
+    MarkerCase{"unknown marker", -1, false, 7, 1, 1, {}}),
+    CaseName());
 
 TEST_F(TraceDrawing, PointsInsideGetAMarkerAndAPieceFromTheirPredecessor)
 {
@@ -189,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Clipping, ::testing::Values(
     ClipCase{"vertical crossing the box", {50, 50}, {-20, 150}, {"drawLine(50,0,50,100)"}},
     ClipCase{"same pixel joins on", {10, 10.2, 30}, {10, 10.2, 30}, {"drawLine(10,90,30,70)"}},
     ClipCase{"values that are not finite break the line",
-             {10, std::numeric_limits<double>::quiet_NaN(), 30, 40}, {10, 20, 30, 40}, {"drawLine(30,70,40,60)"}}));
+             {10, std::numeric_limits<double>::quiet_NaN(), 30, 40}, {10, 20, 30, 40}, {"drawLine(30,70,40,60)"}}),
+    CaseName());
 
 TEST_F(TraceDrawing, OnlyPointsInsideTheLimitsGetMarkers)
 {
@@ -258,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Stems, ::testing::Values(
     StemCase{"above the range, cut at the top", 1, 5, 7, {"drawLine(40,100,40,0)"}},
     StemCase{"below zero", -5, -1, -3, {"drawLine(40,0,40,50)"}},
     StemCase{"above a range below zero", -5, -1, 0, {}},
-    StemCase{"around zero", -50, 50, -25, {"drawLine(40,50,40,75)"}}));
+    StemCase{"around zero", -50, 50, -25, {"drawLine(40,50,40,75)"}}),
+    CaseName());
 
 TEST_F(TraceDrawing, StemsAreSolidWhateverTheLineStyle)
 {

@@ -1,7 +1,7 @@
 #include "charts/graph.h"
 #include "charts/trace.h"
 #include "fakefigure.h"
-#include "tests/support/qtprinters.h"
+#include "tests/support/testnames.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TraceHit, ::testing::Values(
     HitCase{"where a stem would be", {40}, {80}, "o n", 7, false, {41, 60}, false, -1},
     HitCase{"a point outside the limits", {150}, {50}, "o", 7, false, {150, 50}, true, 0},
     HitCase{"across a gap of a value that is not finite", {10, NaN, 60}, {50, 50, 50}, "-", 7, false, {35, 50},
-            false, -1}));
+            false, -1}),
+    CaseName());
 
 TEST(TraceHitHidden, AHiddenTraceIsStillHit)
 {

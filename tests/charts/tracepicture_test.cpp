@@ -5,6 +5,7 @@
 #include "charts/paintergraphics.h"
 #include "charts/trace.h"
 #include "fakefigure.h"
+#include "tests/support/testnames.h"
 
 #include <QImage>
 #include <QPainter>
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DenseLine, ::testing::Values(
     DenseLineCase{"Sweep", 5, 95, false},
     DenseLineCase{"Jumps", 0, 100, true},
     DenseLineCase{"JumpsBeyondTheLimits", -60, 160, true}),
-    [](const ::testing::TestParamInfo<DenseLineCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 struct StampCase
 {
@@ -202,6 +203,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, StampedMarkers, ::testing::Values(
     StampCase{"Triangle", Trace::Triangle, false, 7, 1, 1},
     StampCase{"SolidTriangle", Trace::Triangle, true, 12, 3, 1},
     StampCase{"LargerThanThePicture", Trace::Circle, false, 150, 2, 1}),
-    [](const ::testing::TestParamInfo<StampCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

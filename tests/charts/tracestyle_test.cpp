@@ -3,9 +3,12 @@
 #include "charts/trace.h"
 #include "charts/tracestyle.h"
 #include "fakefigure.h"
-#include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace {
 
@@ -21,6 +24,34 @@ struct StyleCase
 void PrintTo(const StyleCase &c, std::ostream *os)
 {
     *os << '"' << c.style << '"';
+}
+
+// A style string as a test name: letters and digits as they stand, so that
+// "x" and "X" stay apart, signs spelled out and blanks as one underscore. A
+// number alone is a width; as digits alone CTest would take it for an index.
+std::string styleName(const ::testing::TestParamInfo<StyleCase> &info)
+{
+    const QStringList tokens = QString::fromLatin1(info.param.style).split(u' ', Qt::SkipEmptyParts);
+    if (tokens.isEmpty())
+        return "Empty";
+    std::string name;
+    for (const QString &token : tokens) {
+        if (!name.empty())
+            name += '_';
+        for (const QChar c : token) {
+            switch (c.unicode()) {
+            case '-': name += "Dash"; break;
+            case '.': name += "Dot"; break;
+            case ':': name += "Colon"; break;
+            case '+': name += "Plus"; break;
+            case '*': name += "Star"; break;
+            default: name += c.toLatin1();
+            }
+        }
+    }
+    if (std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return "Width" + name;
+    return name;
 }
 
 class StyleString : public ::testing::TestWithParam<StyleCase> {};
@@ -76,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(SingleTokens, StyleString, ::testing::Values(
     StyleCase{"m", T::Solid, T::NoMarker, 1, Magenta},
     StyleCase{"magenta", T::Solid, T::NoMarker, 1, Magenta},
     StyleCase{"y", T::Solid, T::NoMarker, 1, Yellow},
-    StyleCase{"yellow", T::Solid, T::NoMarker, 1, Yellow}));
+    StyleCase{"yellow", T::Solid, T::NoMarker, 1, Yellow}),
+    styleName);
 
 INSTANTIATE_TEST_SUITE_P(Combinations, StyleString, ::testing::Values(
     StyleCase{"r o --", T::Dashed, T::Circle, 1, Red},
@@ -92,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Combinations, StyleString, ::testing::Values(
     StyleCase{"ro", T::Solid, T::NoMarker, 1, Black},          // tokens need blanks between them
     StyleCase{"o n", T::NoLine, T::Circle, 1, Black},
     StyleCase{"wide 2 : g *", T::Dotted, T::Star, 2, Green},
-    StyleCase{"RED Dashed", T::Dashed, T::NoMarker, 1, Red})); // letter case does not matter
+    StyleCase{"RED Dashed", T::Dashed, T::NoMarker, 1, Red}), // letter case does not matter
+    styleName);
 
 TEST(TraceConstruction, KeepsItsOwnCopyOfTheValues)
 {

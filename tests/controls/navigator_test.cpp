@@ -1,7 +1,6 @@
 #include "controls/navigablelist.h"
 #include "controls/navigator.h"
 #include "controls/navigatorpictures.h"
-#include "tests/support/qtprinters.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

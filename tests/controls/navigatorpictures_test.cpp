@@ -1,7 +1,6 @@
 #include "controls/navigator.h"
 #include "controls/navigatorpictures.h"
 #include "platform/resources.h"
-#include "tests/support/qtprinters.h"
 #include "tests/fakes/tempresources.h"
 
 #include <QImage>

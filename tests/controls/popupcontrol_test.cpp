@@ -1,7 +1,6 @@
 #include "controls/popupcontrol.h"
 #include "controls/spincontrol.h"
 #include "tests/controls/editorhostwindow.h"
-#include "tests/support/qtprinters.h"
 
 #include <QSignalSpy>
 

@@ -2,7 +2,6 @@
 #include "controls/updownarrows.h"
 #include "tests/controls/activewindow.h"
 #include "tests/controls/editorhostwindow.h"
-#include "tests/support/qtprinters.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -30,7 +30,7 @@ void PrintTo(const Row &row, std::ostream *out)
 class BrowserLBTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { TVQFIleTypes::Initialize(); }
+    void SetUp() override { TVQFileTypes::Initialize(); }
 
     QTreeWidgetItem *addRoot() { return m_list.AddFolder(nullptr, QStringLiteral("TAVANI"), m_tree.path()); }
 

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,7 +31,7 @@ class BrowserWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TVQFIleTypes::Initialize();
+        TVQFileTypes::Initialize();
         auto processes = std::make_unique<FakeProcesses>();
         m_processes = processes.get();
         Services::setProcesses(std::move(processes));
@@ -138,7 +140,7 @@ TEST_F(BrowserWindowTest, OpensOnTheFirstDeviceVolumeExpanded)
     EXPECT_EQ(list->headerItem()->textAlignment(BrowserLB::LengthColumn) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(list->sortColumn(), BrowserLB::NameColumn);
     EXPECT_FALSE(window->OpenBtn()->isEnabled());
-    EXPECT_FALSE(window->ProgressWheel1()->isVisible());
+    EXPECT_FALSE(window->busyWheel()->isVisible());
 }
 
 TEST_F(BrowserWindowTest, TheRootRowBearsTheVolumesFolderNameAndThePopupItsLabel)
@@ -155,13 +157,18 @@ TEST_F(BrowserWindowTest, TheListGrowsWithTheWindowAndTheButtonsKeepToItsBottomL
 {
     Globals::TavaniVols() = {volume(m_tavani, QStringLiteral("TAVANI"))};
     BrowserWindow *window = openBrowser();
-    const std::pair<QWidget *, QRect> designed[] = {
-        {window->BLB(), QRect(20, 47, 560, 304)},      {window->OpenBtn(), QRect(20, 363, 80, 20)},
-        {window->CancelBtn(), QRect(112, 363, 80, 20)}, {window->TavaniPU(), QRect(96, 15, 157, 20)},
-        {window->DriveLbl(), QRect(20, 14, 70, 20)},    {window->ProgressWheel1(), QRect(204, 365, 16, 16)},
+    const std::tuple<QWidget *, const char *, QRect> designed[] = {
+        {window->BLB(), "BLB", QRect(20, 47, 560, 304)},
+        {window->OpenBtn(), "OpenBtn", QRect(20, 363, 80, 20)},
+        {window->CancelBtn(), "CancelBtn", QRect(112, 363, 80, 20)},
+        {window->TavaniPU(), "TavaniPU", QRect(96, 15, 157, 20)},
+        {window->DriveLbl(), "DriveLbl", QRect(20, 14, 70, 20)},
+        {window->busyWheel(), "ProgressWheel1", QRect(204, 365, 16, 16)},
     };
-    for (const auto &[control, rect] : designed)
-        EXPECT_EQ(control->geometry(), rect) << control->objectName().toStdString();
+    for (const auto &[control, name, rect] : designed) {
+        EXPECT_EQ(control->objectName(), QLatin1String(name));
+        EXPECT_EQ(control->geometry(), rect) << name;
+    }
 
     window->resize(800, 500);
     window->layout()->activate();
@@ -182,11 +189,11 @@ TEST_F(BrowserWindowTest, ShowsTheBusyWheelWhileAFolderIsListed)
     Globals::TavaniVols() = {volume(m_tavani, QStringLiteral("TAVANI"))};
     BrowserWindow *window = BrowserWindow::instance();
     ASSERT_TRUE(window->BLB()->isListing());
-    EXPECT_TRUE(window->ProgressWheel1()->isVisible());
+    EXPECT_TRUE(window->busyWheel()->isVisible());
 
     QSignalSpy ended(window->BLB(), &BrowserLB::listingEnded);
     ASSERT_TRUE(ended.wait());
-    EXPECT_FALSE(window->ProgressWheel1()->isVisible());
+    EXPECT_FALSE(window->busyWheel()->isVisible());
 }
 
 TEST_F(BrowserWindowTest, ANewDeviceVolumeRebuildsThePopupBackOnTheFirstVolume)

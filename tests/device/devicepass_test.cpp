@@ -1,6 +1,7 @@
 #include "device/devicepass.h"
 #include "tests/device/driveanswers.h"
 #include "tests/fakes/logcapture.h"
+#include "tests/support/testnames.h"
 
 #include <QSet>
 
@@ -120,7 +121,7 @@ const Scenario Scenarios[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, DeviceWatchPasses, ::testing::ValuesIn(Scenarios),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(DevicePass, AQuickReplugBetweenPassesKeepsTheEntryUntested)
 {

@@ -1,5 +1,6 @@
 #include "device/drivetypequery.h"
 #include "tests/fakes/logcapture.h"
+#include "tests/support/testnames.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,6 @@ const OutputCase OutputCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DriveTypeOutput, ::testing::ValuesIn(OutputCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseName());
 
 } // namespace

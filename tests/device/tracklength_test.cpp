@@ -12,7 +12,7 @@ namespace {
 class TrackLength : public ::testing::Test
 {
 protected:
-    void SetUp() override { TVQFIleTypes::Initialize(); }
+    void SetUp() override { TVQFileTypes::Initialize(); }
 
     double lengthOf(const QString &path) { return m_list.GetTrackLength(QFileInfo(path)); }
 

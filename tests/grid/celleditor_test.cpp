@@ -1,6 +1,7 @@
 #include "tests/grid/gridfixture.h"
 
 #include "grid/customcell.h"
+#include "tests/support/testnames.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EditorKeys, ::testing::Values(
     KeyCase{"PercentAboveTheMaximumCommits100", 1, 5, "150", Qt::Key_Return, None, -1, 2, 5, "100%", 1},
     KeyCase{"LeftMovesOnlyTheCaret", 1, 3, nullptr, Qt::Key_Left, None, -1, 1, 3, "2.00", 0},
     KeyCase{"EscDropsTheTyping", 1, 3, "9", Qt::Key_Escape, None, -1, 1, 3, "2.00", 0}),
-    [](const ::testing::TestParamInfo<KeyCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 struct StepCase
 {
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EditorArrows, ::testing::Values(
     StepCase{"HundredthsUpByOne", 3, "2.50", Qt::Key_Up, "3.50"},
     StepCase{"HundredthsStepPastTheMaximum", 3, "655.00", Qt::Key_Up, "656.00"},
     StepCase{"HundredthsStepBelowZero", 3, "0.50", Qt::Key_Down, "-0.50"}),
-    [](const ::testing::TestParamInfo<StepCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 using CellEditor = GridFixture;
 
@@ -317,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EditorClosedByTheDocument, ::testing::Values(
     ClosingCase{"Version", DocumentChange::Version, 2},
     ClosingCase{"ColourMode", DocumentChange::ColourMode, 2},
     ClosingCase{"RemovalOfTheEditedRow", DocumentChange::RemovalOfTheEditedRow, 2}),
-    [](const ::testing::TestParamInfo<ClosingCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(CellEditor, KeepsWhatWasTypedWhileOtherCellsChange)
 {

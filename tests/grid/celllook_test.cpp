@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "session/segmentfield.h"
+#include "tests/support/testnames.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CellLookRules, ::testing::Values(
              SelectedFill, true, false, Green, true, true, false},
     LookCase{"RowNumberNeverMarked", with(cell(1, 0, -1), [](State &s) { s.showDiffs = true; s.snapshotText = Older; }),
              {}, false, true, {}, true, false, false}),
-    [](const ::testing::TestParamInfo<LookCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CellLook, PulseWidthsBelongToTheirWaveforms)
 {

@@ -2,6 +2,7 @@
 
 #include "grid/customcell.h"
 #include "tests/fakes/logcapture.h"
+#include "tests/support/testnames.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ClickRules, ::testing::Values(
     ClickCase{"CtrlInAnotherColumnSelectsNothing", 2, {{1, 3}, {3, 4, Ctrl}}, 1, 3, {}, -1},
     ClickCase{"ShiftOnTheEditedRowSelectsNothing", 2, {{1, 3}, {1, 3, Shift}}, 1, 3, {}, -1},
     ClickCase{"CtrlWithoutAnEditorIsPlain", 2, {{2, 3, Ctrl}}, 2, 3, {}, -1}),
-    [](const ::testing::TestParamInfo<ClickCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 struct LastColumnCase
 {
@@ -194,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DoubleClickOnACell, ::testing::Values(
     DoubleClickCase{"NameCell", 11, false},
     DoubleClickCase{"SpinEditor", 3, true},
     DoubleClickCase{"DropDownEditor", 11, true}),
-    [](const ::testing::TestParamInfo<DoubleClickCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(Clicks, TheEditorShowsWhileAnyPartOfItsRowShows)
 {

@@ -2,7 +2,6 @@
 
 #include "grid/customlistbox.h"
 #include "session/sessiondocument.h"
-#include "tests/support/qtprinters.h"
 
 #include <QTemporaryDir>
 

@@ -2,8 +2,8 @@
 
 #include "session/sessiondocument.h"
 #include "tests/grid/gridfixture.h"
-#include "tests/support/qtprinters.h"
 #include "tests/support/sessionimage.h"
+#include "tests/support/testnames.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GridModelRefusesEdit, ::testing::Values(
     RefusedEdit{"BeyondAVersion1Record", 1, 11, Qt::EditRole},
     RefusedEdit{"DisplayRole", 2, 3, Qt::DisplayRole},
     RefusedEdit{"PastTheColumns", 2, GridModel::MaxColumns, Qt::EditRole}),
-    [](const ::testing::TestParamInfo<RefusedEdit> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(GridModelOverDocument, AlignmentCodesBecomeQtAlignments)
 {
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GridModelMove, ::testing::Values(
     MoveCase{"OntoItself", {4}, 4, false, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {4}},
     MoveCase{"TwoDownLeavingCopies", {2, 3}, 8, true, {0, 1, 2, 3, 4, 5, 6, 7, 2, 3, 8}, {8, 9}},
     MoveCase{"TwoUpLeavingCopies", {5, 6}, 1, true, {0, 5, 6, 1, 2, 5, 6, 3, 4, 7, 8}, {1, 2}}),
-    [](const ::testing::TestParamInfo<MoveCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(GridModelOverDocument, AppendedAndRemovedRowsReachTheViewAsSuch)
 {

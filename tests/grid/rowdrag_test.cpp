@@ -1,4 +1,5 @@
 #include "tests/grid/gridfixture.h"
+#include "tests/support/testnames.h"
 
 #include "grid/customcell.h"
 
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RowDrag, ::testing::Values(
     // Dropped where they stood: the copies land on the moved rows' own place.
     RowDragCase{"CopyOntoItsOwnPlace", {5}, 5, Qt::AltModifier, {0, 1, 2, 3, 4, 5, 5, 6, 7, 8}},
     RowDragCase{"CopiesOntoTheirOwnPlace", {2, 3}, 4, Qt::AltModifier, {0, 1, 2, 3, 2, 3, 4, 5, 6, 7, 8}}),
-    [](const ::testing::TestParamInfo<RowDragCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 struct KeptIndexCase
 {

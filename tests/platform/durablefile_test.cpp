@@ -1,5 +1,6 @@
 #include "platform/durablefile.h"
 #include "tests/fakes/filesizelimit.h"
+#include "tests/support/testnames.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,11 @@ struct FullDiskCase
     rlim_t room;     // bytes the disk takes
 };
 
+void PrintTo(const FullDiskCase &c, std::ostream *out)
+{
+    *out << c.size << " bytes onto a disk with room for " << c.room;
+}
+
 class DurableFileOnAFullDisk : public DurableFile, public ::testing::WithParamInterface<FullDiskCase>
 {
 };
@@ -80,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DurableFileOnAFullDisk,
                          ::testing::Values(FullDiskCase{"NoRoomForASmallSession", 36, 0},
                                            FullDiskCase{"RoomForPartOfASmallSession", 36, 16},
                                            FullDiskCase{"RoomForPartOfALargeSession", 200'000, 70'000}),
-                         [](const ::testing::TestParamInfo<FullDiskCase> &info) { return info.param.name; });
+                         CaseName());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/format.h"
+#include "tests/support/testnames.h"
 
 #include <QLocale>
 
@@ -12,6 +13,16 @@ struct FormatCase
     const char *pattern;
     const char *expected;
 };
+
+void PrintTo(const FormatCase &c, std::ostream *out)
+{
+    *out << c.units << " units as " << c.pattern << " give " << c.expected;
+}
+
+std::string formatCaseName(const ::testing::TestParamInfo<FormatCase> &info)
+{
+    return testNameOf(std::to_string(info.param.units)) + "UnitsAs" + testNameOf(info.param.pattern);
+}
 
 class FormatNumber : public ::testing::TestWithParam<FormatCase> {};
 
@@ -39,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Patterns, FormatNumber, ::testing::Values(
     FormatCase{0, "000", "000"},
     FormatCase{70000, "000", "007"},
     FormatCase{12340000, "000", "1234"},
-    FormatCase{50000, "00\\:", "05:"}));
+    FormatCase{50000, "00\\:", "05:"}),
+    formatCaseName);
 
 TEST(FormatNumber, KnownPatternsMatchTheirTexts)
 {
@@ -63,6 +75,11 @@ struct ReadCase
     qint64 expectedUnits;
 };
 
+void PrintTo(const ReadCase &c, std::ostream *out)
+{
+    *out << '"' << c.text << "\" reads as " << c.expectedUnits << " units";
+}
+
 class LeadingNumber : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(LeadingNumber, ReadsTheNumberATextBeginsWith)
@@ -85,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumber, ::testing::Values(
     ReadCase{"1.23454", 12345},
     ReadCase{"2.5.7", 25000},
     ReadCase{"12abc", 120000},
-    ReadCase{"99999999999999999999999", 900'000'000'000'000 * 10000}));
+    ReadCase{"99999999999999999999999", 900'000'000'000'000 * 10000}),
+    [](const ::testing::TestParamInfo<ReadCase> &info) { return "Text" + testNameOf(info.param.text); });
 
 TEST(LeadingNumber, ReadsLatin1Utf8AndUtf16TextsAlike)
 {

@@ -1,6 +1,7 @@
 #include "tests/session/sessionfixture.h"
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -38,6 +39,11 @@ struct LayoutCase
     int recordByte; // of a word field, its low byte
 };
 
+void PrintTo(const LayoutCase &c, std::ostream *out)
+{
+    *out << "version " << c.version << " field " << int(c.field) << " at record byte " << c.recordByte;
+}
+
 class RecordLayout : public SessionFixture, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(RecordLayout, EachFieldOccupiesItsRecordBytes)
@@ -71,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(BothVersions, RecordLayout, ::testing::Values(
     LayoutCase{2, 5, 8}, LayoutCase{2, 4, 9}, LayoutCase{2, 7, 10}, LayoutCase{2, 6, 11},
     LayoutCase{2, 9, 12}, LayoutCase{2, 8, 13}, LayoutCase{2, 11, 14}, LayoutCase{2, 10, 15},
     LayoutCase{2, 13, 16}, LayoutCase{2, 12, 17}, LayoutCase{2, 15, 18}, LayoutCase{2, 14, 19},
-    LayoutCase{2, 17, 20}, LayoutCase{2, 16, 21}, LayoutCase{2, 19, 22}, LayoutCase{2, 18, 23}));
+    LayoutCase{2, 17, 20}, LayoutCase{2, 16, 21}, LayoutCase{2, 19, 22}, LayoutCase{2, 18, 23}),
+    [](const ::testing::TestParamInfo<LayoutCase> &info) {
+        return "Version" + std::to_string(info.param.version) + "Field" + std::to_string(info.param.field);
+    });
 
 TEST_F(FileFormat, WritingOneByteFieldKeepsItsNeighbourInTheWord)
 {
@@ -138,6 +147,11 @@ struct VersionCase
     int fieldsPerSeg;
 };
 
+void PrintTo(const VersionCase &c, std::ostream *out)
+{
+    *out << "version " << c.version << ": " << c.segLength << " words of " << c.fieldsPerSeg << " fields";
+}
+
 class RecordSize : public SessionFixture, public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(RecordSize, FollowsTheVersionWord)
@@ -150,7 +164,8 @@ TEST_P(RecordSize, FollowsTheVersionWord)
 
 INSTANTIATE_TEST_SUITE_P(Versions, RecordSize, ::testing::Values(
     VersionCase{0, 7, 10}, VersionCase{1, 7, 10}, VersionCase{2, 12, 20},
-    VersionCase{3, 0, 0}, VersionCase{65535, 0, 0}));
+    VersionCase{3, 0, 0}, VersionCase{65535, 0, 0}),
+    [](const ::testing::TestParamInfo<VersionCase> &info) { return "Version" + std::to_string(info.param.version); });
 
 TEST_F(FileFormat, HeaderWordsPastFivePassThroughARebuild)
 {

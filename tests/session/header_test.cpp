@@ -1,4 +1,7 @@
 #include "tests/session/sessionfixture.h"
+#include "tests/support/testnames.h"
+
+#include <string>
 
 namespace {
 
@@ -8,6 +11,11 @@ struct HeaderTextCase
     quint16 value;
     const char *text;
 };
+
+void PrintTo(const HeaderTextCase &c, std::ostream *out)
+{
+    *out << "word " << int(c.word) << " holding " << c.value << " shows \"" << c.text << '"';
+}
 
 class HeaderText : public SessionFixture, public ::testing::WithParamInterface<HeaderTextCase> {};
 
@@ -27,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(Words, HeaderText, ::testing::Values(
     HeaderTextCase{4, 7, ""},
     HeaderTextCase{5, 16, "16.Rnd F Jmp"},
     HeaderTextCase{5, 17, ""},
-    HeaderTextCase{6, 5, ""}));
+    HeaderTextCase{6, 5, ""}),
+    [](const ::testing::TestParamInfo<HeaderTextCase> &info) {
+        return "Word" + std::to_string(info.param.word) + "Value" + std::to_string(info.param.value);
+    });
 
 struct HeaderInputCase
 {
@@ -35,6 +46,15 @@ struct HeaderInputCase
     const char *text;
     int stored; // -1: the word keeps its value
 };
+
+void PrintTo(const HeaderInputCase &c, std::ostream *out)
+{
+    *out << "word " << int(c.word) << " given \"" << c.text << "\" ";
+    if (c.stored < 0)
+        *out << "keeps its value";
+    else
+        *out << "stores " << c.stored;
+}
 
 class HeaderInput : public SessionFixture, public ::testing::WithParamInterface<HeaderInputCase> {};
 
@@ -59,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Words, HeaderInput, ::testing::Values(
     HeaderInputCase{4, "Sometimes", -1},
     HeaderInputCase{5, "N/A", 0},
     HeaderInputCase{0, "5", -1},
-    HeaderInputCase{3, "1", -1}));
+    HeaderInputCase{3, "1", -1}),
+    [](const ::testing::TestParamInfo<HeaderInputCase> &info) {
+        return "Word" + std::to_string(info.param.word) + "_" + testNameOf(info.param.text);
+    });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tests/session/sessionfixture.h"
+#include "tests/support/testnames.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Words, HeaderChoices, ::testing::Values(
     HeaderChoiceCase{"SameColourMode", &SessionDocument::setColorControlMode, 0, 0},
     HeaderChoiceCase{"OtherColourMode", &SessionDocument::setColorControlMode, 2, 1},
     HeaderChoiceCase{"GlobalColourSet", &SessionDocument::setGlobalColorSet, 5, 0}),
-    [](const ::testing::TestParamInfo<HeaderChoiceCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(RebuildWithoutASession, DoesNothing)
 {
@@ -260,6 +261,6 @@ INSTANTIATE_TEST_SUITE_P(Bytes, StoredByte, ::testing::Values(
     StoredByteCase{"LastColourSetStays", 16, 16, 16},
     StoredByteCase{"ColourSetIndexEqualToTheTableSizeStays", 16, 17, 17},
     StoredByteCase{"HundredthsStay", 3, 65535, 65535}),
-    [](const ::testing::TestParamInfo<StoredByteCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tests/session/sessionfixture.h"
+#include "tests/support/testnames.h"
 
 #include <QRandomGenerator>
 
@@ -67,7 +68,7 @@ TEST_P(EveryStoredValue, RebuildsAsTheTextsGiveIt)
 INSTANTIATE_TEST_SUITE_P(Versions, EveryStoredValue,
                          ::testing::Values(KindCase{"VersionOne", 1}, KindCase{"VersionTwo", 2},
                                            KindCase{"VersionZero", 0}),
-                         [](const ::testing::TestParamInfo<KindCase> &info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(Reencoding, OfRandomSessionsIsAsTheTextsGiveIt)
 {

@@ -1,4 +1,5 @@
 #include "tests/session/sessionfixture.h"
+#include "tests/support/testnames.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -81,6 +82,6 @@ INSTANTIATE_TEST_SUITE_P(Table, RepairOfAShortFile, ::testing::Values(
     ShortFileCase{"HalfARecordOver", SessionImage(3).header(0, 9).bytes() + QByteArray(10, '\0'), 3},
     ShortFileCase{"Version1ShortOfTwo", SessionImage(4, 1).header(0, 6), 4},
     ShortFileCase{"NoRecordAtAll", SessionImage(0).header(0, 2), 0}),
-    [](const ::testing::TestParamInfo<ShortFileCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

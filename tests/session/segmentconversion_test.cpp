@@ -1,9 +1,11 @@
 #include "tests/session/sessionfixture.h"
+#include "tests/support/testnames.h"
 
 #include <QLocale>
 #include <QSet>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -15,6 +17,15 @@ struct TextCase
     const char *text;
     int stored; // -1: the field keeps its value
 };
+
+void PrintTo(const TextCase &c, std::ostream *out)
+{
+    *out << "field " << int(c.field) << " given \"" << c.text << "\" ";
+    if (c.stored < 0)
+        *out << "keeps its value";
+    else
+        *out << "stores " << c.stored;
+}
 
 class TextToValue : public SessionFixture, public ::testing::WithParamInterface<TextCase> {};
 
@@ -54,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(Fields, TextToValue, ::testing::Values(
     TextCase{12, "Sawtooth", 0},    // not a name: index 0
     TextCase{12, "", 0},
     TextCase{16, "16.Rnd F Jmp", 16},
-    TextCase{16, "Purple", 0}));
+    TextCase{16, "Purple", 0}),
+    [](const ::testing::TestParamInfo<TextCase> &info) {
+        return "Field" + std::to_string(info.param.field) + "_" + testNameOf(info.param.text);
+    });
 
 struct ValueCase
 {
@@ -62,6 +76,16 @@ struct ValueCase
     quint16 value;
     const char *text;
 };
+
+void PrintTo(const ValueCase &c, std::ostream *out)
+{
+    *out << "field " << int(c.field) << " holding " << c.value << " shows \"" << c.text << '"';
+}
+
+std::string fieldValueName(int field, quint32 value)
+{
+    return "Field" + std::to_string(field) + "Value" + std::to_string(value);
+}
 
 class ValueToText : public SessionFixture, public ::testing::WithParamInterface<ValueCase> {};
 
@@ -86,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, ValueToText, ::testing::Values(
     ValueCase{7, 2, "1%"},
     ValueCase{8, 127, "50%"},
     ValueCase{10, 5, "P. Noise"},
-    ValueCase{16, 10, "10.G/B Both"}));
+    ValueCase{16, 10, "10.G/B Both"}),
+    [](const ::testing::TestParamInfo<ValueCase> &info) { return fieldValueName(info.param.field, info.param.value); });
 
 TEST_F(SessionFixture, OnlyTheHundredAndOnePercentBytesSurviveARoundTrip)
 {
@@ -136,6 +161,11 @@ struct RangeCase
     quint32 value;
 };
 
+void PrintTo(const RangeCase &c, std::ostream *out)
+{
+    *out << "field " << int(c.field) << " value " << c.value;
+}
+
 class OutOfRangeValue : public SessionFixture, public ::testing::WithParamInterface<RangeCase> {};
 
 TEST_P(OutOfRangeValue, IsIgnored)
@@ -149,7 +179,8 @@ TEST_P(OutOfRangeValue, IsIgnored)
 
 INSTANTIATE_TEST_SUITE_P(Fields, OutOfRangeValue, ::testing::Values(
     RangeCase{0, 65536}, RangeCase{9, 256}, RangeCase{10, 6}, RangeCase{16, 17},
-    RangeCase{20, 1}, RangeCase{255, 0}));
+    RangeCase{20, 1}, RangeCase{255, 0}),
+    [](const ::testing::TestParamInfo<RangeCase> &info) { return fieldValueName(info.param.field, info.param.value); });
 
 TEST_F(SessionFixture, AnIndexPastItsNameTableShowsEmptyAndIsKept)
 {

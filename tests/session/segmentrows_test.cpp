@@ -1,4 +1,5 @@
 #include "tests/session/sessionfixture.h"
+#include "tests/support/testnames.h"
 
 #include <QSignalSpy>
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Drags, MovingRows, ::testing::Values(
     // The copy lands where the moved block itself stands.
     MoveCase{"ARowOntoItselfWithACopy", {4}, 4, true, {0, 1, 2, 3, 4, 4, 5, 6, 7, 8}},
     MoveCase{"ToTheEnd", {0}, 9, false, {1, 2, 3, 4, 5, 6, 7, 8, 0}}),
-    [](const ::testing::TestParamInfo<MoveCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(SegmentRows, AMoveTellsWhereEveryRowWent)
 {
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Selections, RemovingRows, ::testing::Values(
     RemovalCase{"OneBlock", {3, 4, 5}, {0, 1, 2, 6, 7, 8}, 0},
     RemovalCase{"ScatteredRows", {8, 1, 4}, {0, 2, 3, 5, 6, 7}, 1},
     RemovalCase{"Everything", {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}, 0}),
-    [](const ::testing::TestParamInfo<RemovalCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(SegmentRows, TypedTextsTravelWithTheirRows)
 {

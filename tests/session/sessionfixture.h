@@ -1,7 +1,6 @@
 #pragma once
 
 #include "session/sessiondocument.h"
-#include "tests/support/qtprinters.h"
 #include "tests/support/sessionimage.h"
 
 #include <QByteArray>

@@ -1,4 +1,5 @@
 #include "updater/devicemodels.h"
+#include "tests/support/testnames.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, ModelForLabel,
                                          LabelCase{"PrefixOnly", "OVT", ""},
                                          LabelCase{"ModelNameAlone", "Tavani", ""},
                                          LabelCase{"Empty", "", ""}),
-                         [](const testing::TestParamInfo<LabelCase> &info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(FirmwareFileName, NamesTheShippedFilePerModel)
 {

@@ -63,7 +63,7 @@ TEST(FindDevice, UpdateModeIsOneItemNamedFirmwareBinAndAKnownLabel)
         const std::optional<Volume> found = bed.window().FindDevice();
         EXPECT_EQ(found.has_value(), test.found);
         EXPECT_EQ(bed.window().DeviceName(), test.found ? QStringLiteral("Velora") : QString());
-        EXPECT_EQ(bed.window().Header1()->text(), test.found ? QStringLiteral("Velora Found!") : QStringLiteral("Tavani Found!"));
+        EXPECT_EQ(bed.window().foundHeading()->text(), test.found ? QStringLiteral("Velora Found!") : QStringLiteral("Tavani Found!"));
         if (found) {
             EXPECT_EQ(found->rootPath, root.path());
         }
@@ -108,39 +108,39 @@ TEST(FindDevice, TheScanEndsBeforeTheLabelIsRead)
                                                    QStringLiteral("label ") + bed.deviceRoot()}));
 }
 
-TEST(Timer1Action, FindsTheDeviceAndShowsFound)
+TEST(PollForDevice, FindsTheDeviceAndShowsFound)
 {
     UpdaterTestBed bed(QStringLiteral("OVT Update"));
-    bed.window().Timer1_Action();
-    EXPECT_EQ(bed.page(), Window1::Found);
+    bed.window().pollForDevice();
+    EXPECT_EQ(bed.page(), WizardWindow::Found);
     ASSERT_TRUE(bed.window().Vol());
     ASSERT_TRUE(bed.window().IOVol());
     EXPECT_EQ(bed.window().IOVol()->rootPath, bed.deviceRoot());
-    EXPECT_EQ(bed.window().Header5()->text(), QStringLiteral("Velora Ejected"));
+    EXPECT_EQ(bed.window().doneHeading()->text(), QStringLiteral("Velora Ejected"));
 }
 
-TEST(Timer1Action, AnUnpluggedDeviceClearsVolAndKeepsThePage)
+TEST(PollForDevice, AnUnpluggedDeviceClearsVolAndKeepsThePage)
 {
     UpdaterTestBed bed;
-    bed.window().Timer1_Action();
+    bed.window().pollForDevice();
     bed.unplugDevice();
-    bed.window().Timer1_Action();
-    EXPECT_EQ(bed.page(), Window1::Found);
+    bed.window().pollForDevice();
+    EXPECT_EQ(bed.page(), WizardWindow::Found);
     EXPECT_FALSE(bed.window().Vol());
     EXPECT_TRUE(bed.window().IOVol());
     EXPECT_EQ(bed.window().DeviceName(), QStringLiteral("Velora-SD"));
 }
 
-TEST(Timer1Action, AnUnknownLabelClearsTheModelOnly)
+TEST(PollForDevice, AnUnknownLabelClearsTheModelOnly)
 {
     UpdaterTestBed bed;
-    bed.window().Timer1_Action();
+    bed.window().pollForDevice();
     bed.deviceVolume().label = QStringLiteral("USB STICK");
-    bed.window().Timer1_Action();
-    EXPECT_EQ(bed.page(), Window1::Found);
+    bed.window().pollForDevice();
+    EXPECT_EQ(bed.page(), WizardWindow::Found);
     EXPECT_FALSE(bed.window().Vol());
     EXPECT_EQ(bed.window().DeviceName(), QString());
-    EXPECT_EQ(bed.window().Header1()->text(), QStringLiteral("Velora-SD Found!"));
+    EXPECT_EQ(bed.window().foundHeading()->text(), QStringLiteral("Velora-SD Found!"));
 }
 
 struct HeaderCase
@@ -170,9 +170,9 @@ TEST(ReadHeader, TheTrimmedTextAtOffsetTwelve)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(test.bytes);
         file.close();
-        EXPECT_EQ(Window1::ReadHeader(path), QString::fromLatin1(test.version));
+        EXPECT_EQ(WizardWindow::ReadHeader(path), QString::fromLatin1(test.version));
     }
-    EXPECT_EQ(Window1::ReadHeader(dir.filePath(QStringLiteral("missing.bin"))), QString());
+    EXPECT_EQ(WizardWindow::ReadHeader(dir.filePath(QStringLiteral("missing.bin"))), QString());
 }
 
 } // namespace

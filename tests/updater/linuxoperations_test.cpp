@@ -4,11 +4,11 @@
 #include "tests/fakes/fakedialogs.h"
 #include "tests/fakes/fakeprocesses.h"
 #include "tests/fakes/tempresources.h"
-#include "updater/filetypes1.h"
+#include "updater/updaterfiletypes.h"
 #include "platform/filesystemlabel.h"
 #include "updater/linuxoperations.h"
 #include "updater/platformcommand.h"
-#include "updater/window1.h"
+#include "updater/wizardwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -215,33 +215,33 @@ TEST(LinuxOperationsOnALoopDevice, TheWizardUpdatesAndEjectsARealVolume)
     QByteArray firmware("OVFW00000000 1.05-INT       ");
     firmware += QByteArray(100000, '\x5a');
     resources.addFile(QStringLiteral("VeloraFW1.05-INT.bin"), firmware);
-    FileTypes1::Initialize();
+    UpdaterFileTypes::Initialize();
     auto dialogs = std::make_unique<FakeDialogs>();
     FakeDialogs *shown = dialogs.get();
     Services::setDialogs(std::move(dialogs));
     Services::setProcesses(std::make_unique<QtProcesses>());
     Services::setVolumes(std::make_unique<SystemVolumes>());
     {
-        Window1 window(std::make_unique<LinuxOperations>());
+        WizardWindow window(std::make_unique<LinuxOperations>());
         window.setShiftKeyQuery([] { return false; });
         auto press = [&window] {
-            window.PushButton1()->click();
+            window.nextButton()->click();
             if (window.isBusy()) {
-                QSignalSpy finished(&window, &Window1::busyChanged);
+                QSignalSpy finished(&window, &WizardWindow::busyChanged);
                 ASSERT_TRUE(finished.wait(30000));
             }
         };
         press();
-        ASSERT_EQ(window.PagePanel1()->currentIndex(), Window1::Found) << shown->messages().join(u'|').toStdString();
+        ASSERT_EQ(window.pages()->currentIndex(), WizardWindow::Found) << shown->messages().join(u'|').toStdString();
         EXPECT_EQ(window.DeviceName(), QStringLiteral("Velora"));
         press();
         press();
-        ASSERT_EQ(window.PagePanel1()->currentIndex(), Window1::Updated) << shown->messages().join(u'|').toStdString();
+        ASSERT_EQ(window.pages()->currentIndex(), WizardWindow::Updated) << shown->messages().join(u'|').toStdString();
         EXPECT_EQ(QDir(device.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList{QStringLiteral("VeloraFW1.05-INT.bin")});
         EXPECT_EQ(readAll(QDir(device.root()).filePath(QStringLiteral("VeloraFW1.05-INT.bin"))), firmware);
         press();
-        EXPECT_EQ(window.PagePanel1()->currentIndex(), Window1::Done) << shown->messages().join(u'|').toStdString();
+        EXPECT_EQ(window.pages()->currentIndex(), WizardWindow::Done) << shown->messages().join(u'|').toStdString();
         EXPECT_FALSE(device.isMounted());
     }
     Services::reset();

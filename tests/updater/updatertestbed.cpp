@@ -1,7 +1,7 @@
 #include "tests/updater/updatertestbed.h"
 
 #include "platform/services.h"
-#include "updater/filetypes1.h"
+#include "updater/updaterfiletypes.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 
 UpdaterTestBed::UpdaterTestBed(const QString &deviceLabel)
 {
-    FileTypes1::Initialize();
+    UpdaterFileTypes::Initialize();
     auto dialogs = std::make_unique<FakeDialogs>();
     auto processes = std::make_unique<FakeProcesses>();
     auto volumes = std::make_unique<FakeVolumes>();
@@ -30,7 +30,7 @@ UpdaterTestBed::UpdaterTestBed(const QString &deviceLabel)
 
     auto operations = std::make_unique<TestOperations>();
     m_operations = operations.get();
-    m_window = std::make_unique<Window1>(std::move(operations));
+    m_window = std::make_unique<WizardWindow>(std::move(operations));
     m_window->setShiftKeyQuery([this] { return shiftHeld; });
 }
 
@@ -69,7 +69,7 @@ void UpdaterTestBed::writeDeviceFile(const QString &name, const QByteArray &byte
 
 void UpdaterTestBed::pressNext()
 {
-    m_window->PushButton1()->click();
+    m_window->nextButton()->click();
     waitForCommand();
 }
 
@@ -77,13 +77,13 @@ void UpdaterTestBed::waitForCommand()
 {
     if (!m_window->isBusy())
         return;
-    QSignalSpy finished(m_window.get(), &Window1::busyChanged);
+    QSignalSpy finished(m_window.get(), &WizardWindow::busyChanged);
     ASSERT_TRUE(finished.wait(10000)) << "the command never finished";
 }
 
 int UpdaterTestBed::page() const
 {
-    return m_window->PagePanel1()->currentIndex();
+    return m_window->pages()->currentIndex();
 }
 
 int UpdaterTestBed::openDialogs() const

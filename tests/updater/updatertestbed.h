@@ -5,7 +5,7 @@
 #include "tests/fakes/fakevolumes.h"
 #include "tests/fakes/tempresources.h"
 #include "tests/updater/testoperations.h"
-#include "updater/window1.h"
+#include "updater/wizardwindow.h"
 
 #include <QTemporaryDir>
 
@@ -37,7 +37,7 @@ public:
     void pressNext();
     void waitForCommand();
 
-    Window1 &window() { return *m_window; }
+    WizardWindow &window() { return *m_window; }
     int page() const;
     QStringList messages() const { return m_dialogs->messages(); }
     int openDialogs() const;
@@ -57,5 +57,5 @@ private:
     FakeProcesses *m_processes;
     FakeVolumes *m_volumes;
     TestOperations *m_operations;
-    std::unique_ptr<Window1> m_window;
+    std::unique_ptr<WizardWindow> m_window;
 };

@@ -38,43 +38,43 @@ TEST(Wizard, UpdatesTheDeviceFromStartToDone)
     UpdaterTestBed bed;
     const QByteArray firmware = UpdaterTestBed::firmwareImage("  1.05-SD  ");
     bed.resources().addFile(SdFirmware, firmware);
-    Window1 &window = bed.window();
-    ASSERT_EQ(bed.page(), Window1::Start);
+    WizardWindow &window = bed.window();
+    ASSERT_EQ(bed.page(), WizardWindow::Start);
 
-    window.Timer1_Action();
-    EXPECT_EQ(bed.page(), Window1::Found);
-    EXPECT_EQ(window.Header1()->text(), QStringLiteral("Velora-SD Found!"));
-    EXPECT_EQ(window.Header5()->text(), QStringLiteral("Velora-SD Ejected"));
-    EXPECT_EQ(window.Label2b()->text(), QString());
+    window.pollForDevice();
+    EXPECT_EQ(bed.page(), WizardWindow::Found);
+    EXPECT_EQ(window.foundHeading()->text(), QStringLiteral("Velora-SD Found!"));
+    EXPECT_EQ(window.doneHeading()->text(), QStringLiteral("Velora-SD Ejected"));
+    EXPECT_EQ(window.firmwareVersionText()->text(), QString());
 
     bed.pressNext();
-    EXPECT_EQ(bed.page(), Window1::Ready);
-    EXPECT_FALSE(window.Timer1()->isActive());
+    EXPECT_EQ(bed.page(), WizardWindow::Ready);
+    EXPECT_FALSE(window.pollTimer()->isActive());
     EXPECT_EQ(bed.openDialogs(), 0);
-    EXPECT_EQ(window.Label2b()->text(), QStringLiteral("Update to FW Version: 1.05-SD"));
+    EXPECT_EQ(window.firmwareVersionText()->text(), QStringLiteral("Update to FW Version: 1.05-SD"));
     EXPECT_EQ(bed.deviceItems(), QStringList());
 
-    window.PushButton1()->click();
-    EXPECT_EQ(bed.page(), Window1::Updating);
-    EXPECT_FALSE(window.ProgressBar1()->isHidden());
+    window.nextButton()->click();
+    EXPECT_EQ(bed.page(), WizardWindow::Updating);
+    EXPECT_FALSE(window.copyProgress()->isHidden());
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     bed.waitForCommand();
-    EXPECT_EQ(bed.page(), Window1::Updated);
-    EXPECT_TRUE(window.ProgressBar1()->isHidden());
+    EXPECT_EQ(bed.page(), WizardWindow::Updated);
+    EXPECT_TRUE(window.copyProgress()->isHidden());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(bed.deviceItems(), QStringList{SdFirmware});
     EXPECT_EQ(bed.deviceFile(SdFirmware), firmware);
 
     bed.pressNext();
-    EXPECT_EQ(bed.page(), Window1::Done);
-    EXPECT_EQ(window.PushButton1()->text(), QStringLiteral("DONE!"));
-    EXPECT_TRUE(window.ProgressBar2()->isHidden());
+    EXPECT_EQ(bed.page(), WizardWindow::Done);
+    EXPECT_EQ(window.nextButton()->text(), QStringLiteral("DONE!"));
+    EXPECT_TRUE(window.ejectProgress()->isHidden());
     EXPECT_EQ(bed.operations().calls.count(QStringLiteral("eject")), 1);
     EXPECT_EQ(bed.messages(), QStringList());
 
     // Next on the last page ends the program's event loop.
-    QTimer::singleShot(0, window.PushButton1(), &QPushButton::click);
+    QTimer::singleShot(0, window.nextButton(), &QPushButton::click);
     QTimer stuck;
     stuck.callOnTimeout([] { QCoreApplication::exit(1); });
     stuck.start(5000);
@@ -87,12 +87,12 @@ TEST(Wizard, NextWithoutADeviceSaysSoAndAFurtherPressFindsIt)
     bed.unplugDevice();
     bed.pressNext();
     EXPECT_EQ(bed.messages(), QStringList{notFound()});
-    EXPECT_EQ(bed.page(), Window1::Start);
+    EXPECT_EQ(bed.page(), WizardWindow::Start);
     EXPECT_FALSE(bed.window().Vol());
 
     UpdaterTestBed plugged;
     plugged.pressNext();
-    EXPECT_EQ(plugged.page(), Window1::Found);
+    EXPECT_EQ(plugged.page(), WizardWindow::Found);
     EXPECT_TRUE(plugged.window().Vol());
     EXPECT_EQ(plugged.messages(), QStringList());
 }
@@ -106,13 +106,13 @@ TEST(Wizard, ShiftHeldAsksForTheFileAndACancelGoesBackToStartUntouched)
     bed.pressNext();
     EXPECT_EQ(bed.openDialogs(), 1);
     EXPECT_EQ(bed.dialogs().shown.last().fileTypes, QStringList{QStringLiteral("binary/OV_FW")});
-    EXPECT_EQ(bed.page(), Window1::Start);
-    EXPECT_FALSE(bed.window().Timer1()->isActive());
+    EXPECT_EQ(bed.page(), WizardWindow::Start);
+    EXPECT_FALSE(bed.window().pollTimer()->isActive());
     EXPECT_EQ(bed.deviceItems(), QStringList{QStringLiteral("firmware.bin")});
     EXPECT_EQ(bed.messages(), QStringList());
 
     bed.pressNext();
-    EXPECT_EQ(bed.page(), Window1::Found);
+    EXPECT_EQ(bed.page(), WizardWindow::Found);
 }
 
 TEST(Wizard, ShiftHeldUsesTheFileChosenBeforeWithoutAskingAgain)
@@ -128,11 +128,11 @@ TEST(Wizard, ShiftHeldUsesTheFileChosenBeforeWithoutAskingAgain)
     bed.shiftHeld = true;
     bed.dialogs().openFileResults.enqueue(chosen);
     bed.pressNext();
-    ASSERT_EQ(bed.page(), Window1::Found);
+    ASSERT_EQ(bed.page(), WizardWindow::Found);
     bed.pressNext();
     EXPECT_EQ(bed.openDialogs(), 1);
     EXPECT_EQ(bed.window().NewFWFile(), chosen);
-    EXPECT_EQ(bed.window().Label2b()->text(), QStringLiteral("Update to FW Version: 9.99"));
+    EXPECT_EQ(bed.window().firmwareVersionText()->text(), QStringLiteral("Update to FW Version: 9.99"));
 }
 
 TEST(Wizard, AMissingShippedFileOpensTheDialogAndAnyCaseOfBinPasses)
@@ -144,8 +144,8 @@ TEST(Wizard, AMissingShippedFileOpensTheDialogAndAnyCaseOfBinPasses)
     bed.pressNext();
     bed.pressNext();
     EXPECT_EQ(bed.openDialogs(), 1);
-    EXPECT_EQ(bed.page(), Window1::Ready);
-    EXPECT_EQ(bed.window().Label2b()->text(), QStringLiteral("Update to FW Version: 2.12"));
+    EXPECT_EQ(bed.page(), WizardWindow::Ready);
+    EXPECT_EQ(bed.window().firmwareVersionText()->text(), QStringLiteral("Update to FW Version: 2.12"));
 }
 
 TEST(Wizard, AFileNotEndingInBinEndsTheStepSilently)
@@ -158,9 +158,9 @@ TEST(Wizard, AFileNotEndingInBinEndsTheStepSilently)
         bed.dialogs().openFileResults.enqueue(chosen);
         bed.pressNext();
         bed.pressNext();
-        EXPECT_EQ(bed.page(), Window1::Found);
+        EXPECT_EQ(bed.page(), WizardWindow::Found);
         EXPECT_EQ(bed.messages(), QStringList());
-        EXPECT_EQ(bed.window().Label2b()->text(), QString());
+        EXPECT_EQ(bed.window().firmwareVersionText()->text(), QString());
         EXPECT_EQ(bed.deviceItems(), QStringList{QStringLiteral("firmware.bin")});
         EXPECT_EQ(bed.window().NewFWFile(), chosen);
     }
@@ -175,18 +175,18 @@ TEST(Wizard, AnItemThatCannotBeDeletedStaysOnFoundAndIsNeverClearedRecursively)
     root.remove(QStringLiteral("firmware.bin"));
     root.mkpath(QStringLiteral("firmware.bin/inner"));
     bed.pressNext();
-    ASSERT_EQ(bed.page(), Window1::Found);
+    ASSERT_EQ(bed.page(), WizardWindow::Found);
 
     bed.pressNext();
     const QString failed = shown(WizardTexts::deleteFailed(lineEnd()));
     EXPECT_EQ(bed.messages(), QStringList{failed});
-    EXPECT_EQ(bed.page(), Window1::Found);
+    EXPECT_EQ(bed.page(), WizardWindow::Found);
     EXPECT_TRUE(root.exists(QStringLiteral("firmware.bin/inner")));
-    EXPECT_EQ(bed.window().Label2b()->text(), QStringLiteral("Update to FW Version: 1.05"));
+    EXPECT_EQ(bed.window().firmwareVersionText()->text(), QStringLiteral("Update to FW Version: 1.05"));
 
     bed.pressNext(); // the whole step again, on the volume as it was left
     EXPECT_EQ(bed.messages(), (QStringList{failed, failed}));
-    EXPECT_EQ(bed.page(), Window1::Found);
+    EXPECT_EQ(bed.page(), WizardWindow::Found);
 }
 
 TEST(Wizard, AFailedCopyShowsItsOutputAndStaysOnUpdating)
@@ -200,12 +200,12 @@ TEST(Wizard, AFailedCopyShowsItsOutputAndStaysOnUpdating)
     bed.pressNext();
     bed.pressNext();
     EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::copyFailure(lineEnd(), QStringLiteral("No space left on device")))});
-    EXPECT_EQ(bed.page(), Window1::Updating);
-    EXPECT_TRUE(bed.window().ProgressBar1()->isHidden());
+    EXPECT_EQ(bed.page(), WizardWindow::Updating);
+    EXPECT_TRUE(bed.window().copyProgress()->isHidden());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     bed.pressNext();
-    EXPECT_EQ(bed.page(), Window1::Updating);
+    EXPECT_EQ(bed.page(), WizardWindow::Updating);
     EXPECT_EQ(bed.messages().size(), 1);
 }
 
@@ -220,7 +220,7 @@ TEST(Wizard, ACopyThatCannotStartOrCrashesCountsAsFailed)
         bed.pressNext();
         bed.pressNext();
         EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::copyFailure(lineEnd(), QString::fromLatin1(result.output)))});
-        EXPECT_EQ(bed.page(), Window1::Updating);
+        EXPECT_EQ(bed.page(), WizardWindow::Updating);
     }
 }
 
@@ -264,11 +264,11 @@ TEST(Wizard, OnlyTheCopiedFileAloneWithTheSourceBytesCountsAsUpdated)
         bed.pressNext();
         bed.pressNext();
         if (test.advances) {
-            EXPECT_EQ(bed.page(), Window1::Updated);
+            EXPECT_EQ(bed.page(), WizardWindow::Updated);
             EXPECT_EQ(bed.messages(), QStringList());
             EXPECT_EQ(bed.deviceItems(), QStringList{SdFirmware});
         } else {
-            EXPECT_EQ(bed.page(), Window1::Updating);
+            EXPECT_EQ(bed.page(), WizardWindow::Updating);
             EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::copyCheck(lineEnd()))});
         }
     }
@@ -288,7 +288,7 @@ TEST(Wizard, ACopyReportedDoneWithoutTheCopiedFileLeavesEverythingElseAlone)
     bed.pressNext();
     bed.pressNext();
     EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::copyCheck(lineEnd()))});
-    EXPECT_EQ(bed.page(), Window1::Updating);
+    EXPECT_EQ(bed.page(), WizardWindow::Updating);
     EXPECT_EQ(bed.deviceItems(), QStringList{QStringLiteral("notes.txt")});
     EXPECT_EQ(bed.deviceFile(QStringLiteral("notes.txt")), QByteArray("mine"));
 }
@@ -301,14 +301,14 @@ TEST(Wizard, APressDuringTheCopyStartsNothing)
     bed.operations().copyGate = &gate;
     bed.pressNext();
     bed.pressNext();
-    bed.window().PushButton1()->click();
+    bed.window().nextButton()->click();
     ASSERT_TRUE(bed.window().isBusy());
-    bed.window().PushButton1()->click();
-    bed.window().PushButton1()->click();
-    EXPECT_EQ(bed.page(), Window1::Updating);
+    bed.window().nextButton()->click();
+    bed.window().nextButton()->click();
+    EXPECT_EQ(bed.page(), WizardWindow::Updating);
     gate.release();
     bed.waitForCommand();
-    EXPECT_EQ(bed.page(), Window1::Updated);
+    EXPECT_EQ(bed.page(), WizardWindow::Updated);
     EXPECT_EQ(bed.messages(), QStringList());
 }
 
@@ -320,21 +320,21 @@ TEST(Wizard, AFailedEjectIsReportedAndRetriedWhereTheBuildReportsIt)
     bed.pressNext();
     bed.pressNext();
     bed.pressNext();
-    ASSERT_EQ(bed.page(), Window1::Updated);
+    ASSERT_EQ(bed.page(), WizardWindow::Updated);
 
     bed.pressNext();
     EXPECT_EQ(bed.messages(),
               QStringList{shown(WizardTexts::ejectFailure(lineEnd(), QStringLiteral("Velora-SD"), QStringLiteral("Volume busy")))});
     EXPECT_TRUE(bed.messages().first().startsWith(QStringLiteral("Unable to Eject Velora-SD!")));
-    EXPECT_EQ(bed.page(), Window1::Updated);
-    EXPECT_EQ(bed.window().PushButton1()->text(), QStringLiteral("Next>"));
-    EXPECT_TRUE(bed.window().ProgressBar2()->isHidden());
+    EXPECT_EQ(bed.page(), WizardWindow::Updated);
+    EXPECT_EQ(bed.window().nextButton()->text(), QStringLiteral("Next>"));
+    EXPECT_TRUE(bed.window().ejectProgress()->isHidden());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     bed.pressNext();
     EXPECT_EQ(bed.operations().calls.count(QStringLiteral("eject")), 2);
-    EXPECT_EQ(bed.page(), Window1::Done);
-    EXPECT_EQ(bed.window().PushButton1()->text(), QStringLiteral("DONE!"));
+    EXPECT_EQ(bed.page(), WizardWindow::Done);
+    EXPECT_EQ(bed.window().nextButton()->text(), QStringLiteral("DONE!"));
 }
 
 TEST(Wizard, AFailedEjectIsPassedOverWhereTheBuildDoesNotReportIt)
@@ -346,8 +346,8 @@ TEST(Wizard, AFailedEjectIsPassedOverWhereTheBuildDoesNotReportIt)
     for (int press = 0; press < 4; ++press)
         bed.pressNext();
     EXPECT_EQ(bed.messages(), QStringList());
-    EXPECT_EQ(bed.page(), Window1::Done);
-    EXPECT_EQ(bed.window().PushButton1()->text(), QStringLiteral("DONE!"));
+    EXPECT_EQ(bed.page(), WizardWindow::Done);
+    EXPECT_EQ(bed.window().nextButton()->text(), QStringLiteral("DONE!"));
 }
 
 TEST(Wizard, AnotherVolumeMountedAtTheDevicesRootBeforeAClearingIsLeftUntouched)
@@ -365,7 +365,7 @@ TEST(Wizard, AnotherVolumeMountedAtTheDevicesRootBeforeAClearingIsLeftUntouched)
         swap(bed);
         bed.pressNext();
         EXPECT_EQ(bed.messages(), QStringList{notFound()});
-        EXPECT_EQ(bed.page(), Window1::Start);
+        EXPECT_EQ(bed.page(), WizardWindow::Start);
         EXPECT_TRUE(bed.deviceItems().contains(QStringLiteral("firmware.bin")));
     }
 }
@@ -373,7 +373,7 @@ TEST(Wizard, AnotherVolumeMountedAtTheDevicesRootBeforeAClearingIsLeftUntouched)
 struct OtherFilesCase
 {
     const char *name;
-    Window1::Page page;
+    WizardWindow::Page page;
     QStringList itemsKept;
     // A poll while the other file is there, which then misses the device.
     bool pollMeanwhile;
@@ -382,8 +382,8 @@ struct OtherFilesCase
 TEST(Wizard, ADriveHoldingOtherFilesIsLeftUnchangedUntilTheyAreGone)
 {
     const OtherFilesCase cases[] = {
-        {"before the clearing", Window1::Found, {QStringLiteral("firmware.bin"), QStringLiteral("notes.txt")}, true},
-        {"before the copy", Window1::Ready, {QStringLiteral("notes.txt")}, false},
+        {"before the clearing", WizardWindow::Found, {QStringLiteral("firmware.bin"), QStringLiteral("notes.txt")}, true},
+        {"before the copy", WizardWindow::Ready, {QStringLiteral("notes.txt")}, false},
     };
     for (const OtherFilesCase &test : cases) {
         SCOPED_TRACE(test.name);
@@ -394,9 +394,9 @@ TEST(Wizard, ADriveHoldingOtherFilesIsLeftUnchangedUntilTheyAreGone)
             bed.pressNext();
         bed.writeDeviceFile(QStringLiteral("notes.txt"), "mine");
         if (test.pollMeanwhile)
-            bed.window().Timer1_Action();
+            bed.window().pollForDevice();
 
-        bed.window().PushButton1()->click();
+        bed.window().nextButton()->click();
         EXPECT_FALSE(bed.window().isBusy());
         const QString refused =
             shown(WizardTexts::otherFilesOnDrive(lineEnd(), QDir::toNativeSeparators(bed.deviceRoot())));
@@ -406,7 +406,7 @@ TEST(Wizard, ADriveHoldingOtherFilesIsLeftUnchangedUntilTheyAreGone)
         EXPECT_EQ(bed.deviceFile(QStringLiteral("notes.txt")), QByteArray("mine"));
 
         QFile::remove(QDir(bed.deviceRoot()).filePath(QStringLiteral("notes.txt")));
-        while (bed.page() != Window1::Updated && bed.messages().size() == 1)
+        while (bed.page() != WizardWindow::Updated && bed.messages().size() == 1)
             bed.pressNext();
         EXPECT_EQ(bed.messages(), QStringList{refused});
         EXPECT_EQ(bed.deviceItems(), QStringList{SdFirmware});
@@ -421,10 +421,10 @@ TEST(Wizard, AVolumeSwappedBeforeTheCopyGetsNothing)
     bed.pressNext();
     bed.pressNext();
     bed.deviceVolume().label = QStringLiteral("USB STICK");
-    bed.window().PushButton1()->click();
+    bed.window().nextButton()->click();
     EXPECT_FALSE(bed.window().isBusy());
     EXPECT_EQ(bed.messages(), QStringList{notFound()});
-    EXPECT_EQ(bed.page(), Window1::Start);
+    EXPECT_EQ(bed.page(), WizardWindow::Start);
     EXPECT_EQ(bed.deviceItems(), QStringList());
 }
 
@@ -442,9 +442,9 @@ TEST(Wizard, AVolumeSwappedDuringTheCopyKeepsItsItems)
     bed.pressNext();
     bed.pressNext();
     EXPECT_EQ(bed.messages(), QStringList{notFound()});
-    EXPECT_EQ(bed.page(), Window1::Start);
+    EXPECT_EQ(bed.page(), WizardWindow::Start);
     EXPECT_EQ(bed.deviceItems(), (QStringList{SdFirmware, QStringLiteral("notes.txt")}));
-    EXPECT_TRUE(bed.window().ProgressBar1()->isHidden());
+    EXPECT_TRUE(bed.window().copyProgress()->isHidden());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 

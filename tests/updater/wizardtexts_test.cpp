@@ -9,15 +9,15 @@ const QString Cr = QStringLiteral("\r");
 
 TEST(WizardTexts, PageTextsJoinTheirLinesWithTheGivenLineEnd)
 {
-    EXPECT_EQ(WizardTexts::Label0(CrLf),
+    EXPECT_EQ(WizardTexts::startText(CrLf),
               QStringLiteral("Step 1:\r\n\r\nWith the TAVANI or VELORA powered off, plug the USB cable into the "
                              "Device and the other end into this computer. \r\nPress and hold the center button "
                              "and press the power button until you see the Firmware update screen."));
-    EXPECT_EQ(WizardTexts::Label1(Cr), QStringLiteral("Step 2:\r\rClick Next> to grab the new Firmware file."));
-    EXPECT_EQ(WizardTexts::Label3(CrLf), QStringLiteral("Please wait...\r\n"));
-    EXPECT_EQ(WizardTexts::Label4(Cr), QStringLiteral("Step 4:\r\rPress Next> To Eject the Oriventa Device.\r"
+    EXPECT_EQ(WizardTexts::foundText(Cr), QStringLiteral("Step 2:\r\rClick Next> to grab the new Firmware file."));
+    EXPECT_EQ(WizardTexts::updatingText(CrLf), QStringLiteral("Please wait...\r\n"));
+    EXPECT_EQ(WizardTexts::updatedText(Cr), QStringLiteral("Step 4:\r\rPress Next> To Eject the Oriventa Device.\r"
                                                       "(This may take a moment...)"));
-    EXPECT_EQ(WizardTexts::Label5(CrLf),
+    EXPECT_EQ(WizardTexts::doneText(CrLf),
               QStringLiteral("ALL DONE!\r\n\r\nPower-cycle your device and go to Settings/Service to check the "
                              "Firmware version. \r\nIf your device gets stuck in Firmware Update Mode, run this "
                              "Updater again.\r\n"));
@@ -25,7 +25,7 @@ TEST(WizardTexts, PageTextsJoinTheirLinesWithTheGivenLineEnd)
 
 TEST(WizardTexts, TheMacFormHasNoLineFeedAtAll)
 {
-    for (const QString &text : {WizardTexts::Label0(Cr), WizardTexts::Label5(Cr), WizardTexts::deviceNotFound(Cr),
+    for (const QString &text : {WizardTexts::startText(Cr), WizardTexts::doneText(Cr), WizardTexts::deviceNotFound(Cr),
                                 WizardTexts::ejectFailure(Cr, QStringLiteral("Tavani"), QStringLiteral("busy"))})
         EXPECT_FALSE(text.contains(u'\n')) << text.toStdString();
 }

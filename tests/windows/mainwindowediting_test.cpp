@@ -9,6 +9,7 @@
 #include "tests/windows/mainwindowfixture.h"
 #include "windows/segwindow.h"
 #include "windows/startup.h"
+#include "tests/support/testnames.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -221,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SplitSelection, ::testing::Values(
     SplitCase{"RowZeroAndTwo", {0, 2}, 11, {0, 2, 3}, {"1.50", "1.50"}, 1},
     SplitCase{"RowZeroAlone", {0}, 10, {0}, {}, 0},
     SplitCase{"LastRow", {9}, 11, {9, 10}, {"5.00", "5.00"}, 1}),
-    [](const ::testing::TestParamInfo<SplitCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(MainWindowEditingTest, SplitOfTheLastRowMakesTheLastTwoRows)
 {

@@ -3,7 +3,6 @@
 #include "app/menupictures.h"
 #include "app/tvqfiletypes.h"
 #include "session/sessiondocument.h"
-#include "tests/support/qtprinters.h"
 #include "tests/fakes/fakeservices.h"
 #include "tests/support/sessionimage.h"
 #include "windows/mainwindow.h"
@@ -19,7 +18,7 @@ class CustomListBox;
 class MainWindowFixture : public ::testing::Test
 {
 protected:
-    MainWindowFixture() { TVQFIleTypes::Initialize(); }
+    MainWindowFixture() { TVQFileTypes::Initialize(); }
     ~MainWindowFixture() override
     {
         if (MainWindow::exists())

@@ -4,6 +4,7 @@
 #include "session/sessiondocument.h"
 #include "tests/grid/gridfixture.h"
 #include "tests/support/sessionimage.h"
+#include "tests/support/testnames.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ TEST_P(Rescaling, WritesTheScaledTimesAndSelectsOnlyTheRowsOverTheLimit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Rescaling, ::testing::ValuesIn(Rescales),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(ScaleSegTimeTest, TheRebuiltSessionHoldsTheScaledTimes)
 {

@@ -112,9 +112,9 @@ TEST_F(SegWindowTest, GroupCaptionsAloneAreBold)
 {
     SegWindow *window = SegWindow::instance();
     window->ensurePolished();
-    window->GroupBox1()->ensurePolished();
+    window->commonGroup()->ensurePolished();
     window->SpinBeat()->SpinLabel()->ensurePolished();
-    EXPECT_TRUE(window->GroupBox1()->font().bold());
+    EXPECT_TRUE(window->commonGroup()->font().bold());
     EXPECT_FALSE(window->SpinBeat()->SpinLabel()->font().bold());
     EXPECT_FALSE(window->LblCS()->font().bold());
 }

@@ -4,6 +4,7 @@
 #include "controls/popupcontrol.h"
 #include "controls/spincontrol.h"
 #include "windows/bevelbutton.h"
+#include "tests/support/testnames.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OpeningOnARow, ::testing::Values(
     OpeningCase{"Row5", 5, "Segment # 005", true, true},
     OpeningCase{"Row0", 0, "Segment # 000", false, true},
     OpeningCase{"LastRow", 7, "Segment # 007", true, false}),
-    [](const ::testing::TestParamInfo<OpeningCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(SegWindowRows, WithoutASelectedRowShowsRowZeroAndWritesNothingBack)
 {
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EditorVisibility, ::testing::Values(
                    {"SpinSModPW", "SpinLModPW", "SpinRed", "SpinGreen", "SpinBlue", "ChooseColorButton"}},
     VisibilityCase{"ColourSetHidden", 2, {16}, {"SpinSModPW", "SpinLModPW", "PopupCS", "LblCS"}},
     VisibilityCase{"SoundWaveformHidden", 2, {10}, {"SpinSPW", "SpinSModPW", "SpinLModPW", "PopupSWave", "LblSWave"}}),
-    [](const ::testing::TestParamInfo<VisibilityCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(SegWindowRows, WritesOnlyTheShownColumns)
 {

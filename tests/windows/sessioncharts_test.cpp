@@ -3,6 +3,7 @@
 #include "charts/figure.h"
 #include "session/tvqsession.h"
 #include "tests/support/sessionimage.h"
+#include "tests/support/testnames.h"
 
 #include <QWidget>
 
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitsCase{"TopExactlyTen", {{minutes(2), hertz(5)}, {minutes(2), hertz(10)}}, {0, 1, 0, 10}, {2, 10, 0, 10}},
         LimitsCase{"TopJustAboveTen", {{minutes(2), hertz(10)}, {minutes(9), hertz(10.5)}}, {0, 1, 0, 20},
                    {2, 20, 0, 20}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(SessionChartsTest, TicksEverySegmentFromZeroToTheLast)
 {

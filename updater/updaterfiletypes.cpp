@@ -1,4 +1,4 @@
-#include "updater/filetypes1.h"
+#include "updater/updaterfiletypes.h"
 
 #include <optional>
 
@@ -12,7 +12,7 @@ std::optional<FileType> &firmware()
 
 } // namespace
 
-namespace FileTypes1 {
+namespace UpdaterFileTypes {
 
 void Initialize()
 {
@@ -26,4 +26,4 @@ const FileType *TFirmware()
     return firmware() ? &*firmware() : nullptr;
 }
 
-} // namespace FileTypes1
+} // namespace UpdaterFileTypes

@@ -1,4 +1,4 @@
-#include "updater/window1.h"
+#include "updater/wizardwindow.h"
 
 #include "platform/colors.h"
 #include "platform/dialogs.h"
@@ -6,7 +6,7 @@
 #include "platform/services.h"
 #include "updater/app.h"
 #include "updater/devicemodels.h"
-#include "updater/filetypes1.h"
+#include "updater/updaterfiletypes.h"
 #include "updater/platformcommand.h"
 #include "updater/platformoperations.h"
 #include "updater/sametext.h"
@@ -35,9 +35,9 @@ namespace {
 const QString UpdateModeItem = QStringLiteral("firmware.bin");
 constexpr int PollMs = 1000;
 
-QPointer<Window1> &theWindow()
+QPointer<WizardWindow> &theWindow()
 {
-    static QPointer<Window1> window;
+    static QPointer<WizardWindow> window;
     return window;
 }
 
@@ -146,14 +146,14 @@ QProgressBar *makeBusyBar(QLabel *inside, const char *name, const QString &acces
 
 } // namespace
 
-Window1 *Window1::instance()
+WizardWindow *WizardWindow::instance()
 {
     if (!theWindow())
-        theWindow() = new Window1(PlatformOperations::forThisBuild());
+        theWindow() = new WizardWindow(PlatformOperations::forThisBuild());
     return theWindow();
 }
 
-Window1::Window1(std::unique_ptr<PlatformOperations> platform)
+WizardWindow::WizardWindow(std::unique_ptr<PlatformOperations> platform)
     : m_platform(std::move(platform))
     , m_shiftHeld([] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); })
 {
@@ -163,9 +163,9 @@ Window1::Window1(std::unique_ptr<PlatformOperations> platform)
     CreateControls();
 }
 
-Window1::~Window1() = default;
+WizardWindow::~WizardWindow() = default;
 
-void Window1::Layout()
+void WizardWindow::Layout()
 {
     setWindowTitle(QStringLiteral("Oriventa Firmware Updater"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -177,85 +177,67 @@ void Window1::Layout()
     }
 }
 
-void Window1::CreateControls()
+void WizardWindow::CreateControls()
 {
     const QString lineEnd = WizardTexts::buildLineEnd();
-    auto *panel = new QStackedWidget(this);
-    panel->setObjectName(QStringLiteral("PagePanel1"));
-    panel->setAccessibleName(QStringLiteral("Wizard pages"));
-    panel->setGeometry(0, 0, 374, 183);
-    QWidget *pages[6];
-    for (QWidget *&page : pages) {
-        page = new QWidget;
-        panel->addWidget(page);
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("PagePanel1"));
+    m_pages->setAccessibleName(QStringLiteral("Wizard pages"));
+    m_pages->setGeometry(0, 0, 374, 183);
+    QWidget *page[6];
+    for (QWidget *&onePage : page) {
+        onePage = new QWidget;
+        m_pages->addWidget(onePage);
     }
 
     const QRect body(20, 60, 334, 120);
-    makeLabel(pages[Start], "Label0", body, WizardTexts::Label0(lineEnd), true);
-    makeLabel(pages[Found], "Label1", body, WizardTexts::Label1(lineEnd), true);
-    makeLabel(pages[Ready], "Label2c", QRect(20, 118, 334, 65),
-              QStringLiteral("Press Next> to update the Firmware."), true);
-    makeHeading(pages[Start], "Header0", QStringLiteral("Start"), 0x000000);
-    makeHeading(pages[Found], "Header1", QStringLiteral("Tavani Found!"), 0x009F00);
-    makeHeading(pages[Ready], "Header2", QStringLiteral("Ready to Update"), 0x000000);
-    makeLabel(pages[Ready], "Label2a", QRect(20, 60, 334, 21), QStringLiteral("Step 3:"), true);
-    makeLabel(pages[Ready], "Label2b", QRect(20, 85, 334, 21), QString(), true);
-    makeLabel(pages[Done], "Label5", body, WizardTexts::Label5(lineEnd), true);
-    makeHeading(pages[Done], "Header5", QStringLiteral("Tavani Ejected"), 0x110001);
-    QLabel *label3 = makeLabel(pages[Updating], "Label3", QRect(20, 61, 334, 120), WizardTexts::Label3(lineEnd), false);
-    label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    makeBusyBar(label3, "ProgressBar1", QStringLiteral("Copying the firmware"));
-    makeHeading(pages[Updating], "Header3", QStringLiteral("Updating..."), 0x110001);
-    QLabel *label4 = makeLabel(pages[Updated], "Label4", QRect(20, 63, 334, 120), WizardTexts::Label4(lineEnd), true);
-    makeBusyBar(label4, "ProgressBar2", QStringLiteral("Ejecting the device"));
-    makeHeading(pages[Updated], "Header4", QStringLiteral("Firmware Updated!"), 0x009600);
+    m_startText = makeLabel(page[Start], "Label0", body, WizardTexts::startText(lineEnd), true);
+    m_foundText = makeLabel(page[Found], "Label1", body, WizardTexts::foundText(lineEnd), true);
+    m_readyText = makeLabel(page[Ready], "Label2c", QRect(20, 118, 334, 65),
+                            QStringLiteral("Press Next> to update the Firmware."), true);
+    m_startHeading = makeHeading(page[Start], "Header0", QStringLiteral("Start"), 0x000000);
+    m_foundHeading = makeHeading(page[Found], "Header1", QStringLiteral("Tavani Found!"), 0x009F00);
+    m_readyHeading = makeHeading(page[Ready], "Header2", QStringLiteral("Ready to Update"), 0x000000);
+    m_readyStepText = makeLabel(page[Ready], "Label2a", QRect(20, 60, 334, 21), QStringLiteral("Step 3:"), true);
+    m_firmwareVersionText = makeLabel(page[Ready], "Label2b", QRect(20, 85, 334, 21), QString(), true);
+    m_doneText = makeLabel(page[Done], "Label5", body, WizardTexts::doneText(lineEnd), true);
+    m_doneHeading = makeHeading(page[Done], "Header5", QStringLiteral("Tavani Ejected"), 0x110001);
+    m_updatingText = makeLabel(page[Updating], "Label3", QRect(20, 61, 334, 120), WizardTexts::updatingText(lineEnd),
+                               false);
+    m_updatingText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_copyProgress = makeBusyBar(m_updatingText, "ProgressBar1", QStringLiteral("Copying the firmware"));
+    m_updatingHeading = makeHeading(page[Updating], "Header3", QStringLiteral("Updating..."), 0x110001);
+    m_updatedText = makeLabel(page[Updated], "Label4", QRect(20, 63, 334, 120), WizardTexts::updatedText(lineEnd),
+                              true);
+    m_ejectProgress = makeBusyBar(m_updatedText, "ProgressBar2", QStringLiteral("Ejecting the device"));
+    m_updatedHeading = makeHeading(page[Updated], "Header4", QStringLiteral("Firmware Updated!"), 0x009600);
 
-    auto *next = new QPushButton(QStringLiteral("Next>"), this);
-    next->setObjectName(QStringLiteral("PushButton1"));
+    m_nextButton = new QPushButton(QStringLiteral("Next>"), this);
+    m_nextButton->setObjectName(QStringLiteral("PushButton1"));
     // No accessible name of its own: assistive technology reads the caption,
     // which changes to "DONE!" at the end.
-    next->setGeometry(150, 189, 80, 20);
-    next->setDefault(true);
-    connect(next, &QPushButton::clicked, this, &Window1::PushButton1_Action);
+    m_nextButton->setGeometry(150, 189, 80, 20);
+    m_nextButton->setDefault(true);
+    connect(m_nextButton, &QPushButton::clicked, this, &WizardWindow::nextPressed);
     // The default button answers Return and Enter wherever the focus is.
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, next, &QPushButton::click);
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, m_nextButton, &QPushButton::click);
 
-    auto *timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("Timer1"));
-    timer->setInterval(PollMs);
-    connect(timer, &QTimer::timeout, this, &Window1::Timer1_Action);
-    timer->start();
+    m_pollTimer = new QTimer(this);
+    m_pollTimer->setObjectName(QStringLiteral("Timer1"));
+    m_pollTimer->setInterval(PollMs);
+    connect(m_pollTimer, &QTimer::timeout, this, &WizardWindow::pollForDevice);
+    m_pollTimer->start();
 
-    panel->setCurrentIndex(Start);
+    m_pages->setCurrentIndex(Start);
 }
 
-QStackedWidget *Window1::PagePanel1() const { return findChild<QStackedWidget *>(QStringLiteral("PagePanel1")); }
-QLabel *Window1::Label0() const { return findChild<QLabel *>(QStringLiteral("Label0")); }
-QLabel *Window1::Label1() const { return findChild<QLabel *>(QStringLiteral("Label1")); }
-QLabel *Window1::Label2c() const { return findChild<QLabel *>(QStringLiteral("Label2c")); }
-QLabel *Window1::Header0() const { return findChild<QLabel *>(QStringLiteral("Header0")); }
-QLabel *Window1::Header1() const { return findChild<QLabel *>(QStringLiteral("Header1")); }
-QLabel *Window1::Header2() const { return findChild<QLabel *>(QStringLiteral("Header2")); }
-QLabel *Window1::Label2a() const { return findChild<QLabel *>(QStringLiteral("Label2a")); }
-QLabel *Window1::Label2b() const { return findChild<QLabel *>(QStringLiteral("Label2b")); }
-QLabel *Window1::Label5() const { return findChild<QLabel *>(QStringLiteral("Label5")); }
-QLabel *Window1::Header5() const { return findChild<QLabel *>(QStringLiteral("Header5")); }
-QLabel *Window1::Label3() const { return findChild<QLabel *>(QStringLiteral("Label3")); }
-QProgressBar *Window1::ProgressBar1() const { return findChild<QProgressBar *>(QStringLiteral("ProgressBar1")); }
-QLabel *Window1::Header3() const { return findChild<QLabel *>(QStringLiteral("Header3")); }
-QLabel *Window1::Label4() const { return findChild<QLabel *>(QStringLiteral("Label4")); }
-QProgressBar *Window1::ProgressBar2() const { return findChild<QProgressBar *>(QStringLiteral("ProgressBar2")); }
-QLabel *Window1::Header4() const { return findChild<QLabel *>(QStringLiteral("Header4")); }
-QPushButton *Window1::PushButton1() const { return findChild<QPushButton *>(QStringLiteral("PushButton1")); }
-QTimer *Window1::Timer1() const { return findChild<QTimer *>(QStringLiteral("Timer1")); }
-
-void Window1::setShiftKeyQuery(std::function<bool()> query)
+void WizardWindow::setShiftKeyQuery(std::function<bool()> query)
 {
     m_shiftHeld = std::move(query);
 }
 
-void Window1::showEvent(QShowEvent *event)
+void WizardWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_opened) {
@@ -264,12 +246,12 @@ void Window1::showEvent(QShowEvent *event)
     }
 }
 
-void Window1::Event_Open()
+void WizardWindow::Event_Open()
 {
     setWindowTitle(windowTitle() + QStringLiteral(" v") + App::Version());
 }
 
-void Window1::PushButton1_Action()
+void WizardWindow::nextPressed()
 {
     // The step of a press runs alone: a press while another step, its
     // dialog or its command is still running starts nothing.
@@ -277,7 +259,7 @@ void Window1::PushButton1_Action()
         return;
     setBusy(true);
     bool commandStarted = false;
-    switch (PagePanel1()->currentIndex()) {
+    switch (m_pages->currentIndex()) {
     case Start: detectStep(); break;
     case Found: chooseFirmwareAndClearStep(); break;
     case Ready: commandStarted = copyStep(); break;
@@ -289,16 +271,16 @@ void Window1::PushButton1_Action()
         setBusy(false);
 }
 
-void Window1::Timer1_Action()
+void WizardWindow::pollForDevice()
 {
     m_vol = FindDevice();
     if (m_vol) {
         rememberDevice(*m_vol);
-        PagePanel1()->setCurrentIndex(Found);
+        m_pages->setCurrentIndex(Found);
     }
 }
 
-std::optional<Volume> Window1::FindDevice()
+std::optional<Volume> WizardWindow::FindDevice()
 {
     m_platform->beginVolumeScan();
     const QList<Volume> volumes = Services::volumes().mounted();
@@ -315,12 +297,12 @@ std::optional<Volume> Window1::FindDevice()
     m_deviceName = DeviceModels::modelForLabel(GetVolumeName(*candidate));
     if (m_deviceName.isEmpty())
         return std::nullopt;
-    Header1()->setText(m_deviceName + QStringLiteral(" Found!"));
-    Header5()->setText(m_deviceName + QStringLiteral(" Ejected"));
+    m_foundHeading->setText(m_deviceName + QStringLiteral(" Found!"));
+    m_doneHeading->setText(m_deviceName + QStringLiteral(" Ejected"));
     return candidate;
 }
 
-QString Window1::ReadHeader(const QString &filePath)
+QString WizardWindow::ReadHeader(const QString &filePath)
 {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(12))
@@ -336,18 +318,18 @@ QString Window1::ReadHeader(const QString &filePath)
     return text.mid(first, last - first);
 }
 
-QString Window1::GetVolumeName(const Volume &volume)
+QString WizardWindow::GetVolumeName(const Volume &volume)
 {
     return m_platform->GetVolumeName(volume);
 }
 
-void Window1::rememberDevice(const Volume &volume)
+void WizardWindow::rememberDevice(const Volume &volume)
 {
     m_ioVol = volume;
     m_expectedItems = {UpdateModeItem};
 }
 
-bool Window1::isStillTheDevice(const Volume &volume)
+bool WizardWindow::isStillTheDevice(const Volume &volume)
 {
     // Whatever is mounted at the root now, it must be the same device with
     // a label that still names the model found.
@@ -361,17 +343,17 @@ bool Window1::isStillTheDevice(const Volume &volume)
     return !model.isEmpty() && sameText(model, m_deviceName);
 }
 
-bool Window1::holdsWhatWasLeft(const Volume &volume) const
+bool WizardWindow::holdsWhatWasLeft(const Volume &volume) const
 {
     return sameItems(rootItems(volume.rootPath), m_expectedItems);
 }
 
-void Window1::refuseOtherFiles(const Volume &volume)
+void WizardWindow::refuseOtherFiles(const Volume &volume)
 {
     showMessage(WizardTexts::otherFilesOnDrive(WizardTexts::buildLineEnd(), QDir::toNativeSeparators(volume.rootPath)));
 }
 
-void Window1::detectStep()
+void WizardWindow::detectStep()
 {
     m_vol = FindDevice();
     if (!m_vol) {
@@ -382,23 +364,23 @@ void Window1::detectStep()
     advance();
 }
 
-void Window1::chooseFirmwareAndClearStep()
+void WizardWindow::chooseFirmwareAndClearStep()
 {
-    Timer1()->stop();
+    m_pollTimer->stop();
     if (!m_shiftHeld() && !m_deviceName.isEmpty()) {
         const QString shipped = DeviceModels::firmwareFileName(m_deviceName);
         if (!shipped.isEmpty())
             m_newFWFile = QDir(Resources::folder()).filePath(shipped);
     }
     if (!QFileInfo(m_newFWFile).isFile())
-        m_newFWFile = Services::dialogs().openFile(this, QString(), {FileTypes1::TFirmware()->name});
+        m_newFWFile = Services::dialogs().openFile(this, QString(), {UpdaterFileTypes::TFirmware()->name});
     if (!QFileInfo(m_newFWFile).isFile()) {
-        PagePanel1()->setCurrentIndex(Start);
+        m_pages->setCurrentIndex(Start);
         return;
     }
     if (QFileInfo(m_newFWFile).fileName().right(4).toUpper() != QLatin1String(".BIN"))
         return;
-    Label2b()->setText(QStringLiteral("Update to FW Version: ") + ReadHeader(m_newFWFile));
+    m_firmwareVersionText->setText(QStringLiteral("Update to FW Version: ") + ReadHeader(m_newFWFile));
 
     if (!m_ioVol || !isStillTheDevice(*m_ioVol)) {
         deviceLost();
@@ -419,7 +401,7 @@ void Window1::chooseFirmwareAndClearStep()
         showMessage(WizardTexts::deleteFailed(WizardTexts::buildLineEnd()));
 }
 
-bool Window1::copyStep()
+bool WizardWindow::copyStep()
 {
     if (!m_vol || !m_ioVol || m_vol->rootPath != m_ioVol->rootPath || !isStillTheDevice(*m_vol)) {
         deviceLost();
@@ -429,16 +411,16 @@ bool Window1::copyStep()
         refuseOtherFiles(*m_vol);
         return false;
     }
-    PagePanel1()->setCurrentIndex(Updating);
-    runCommand(ProgressBar1(),
+    m_pages->setCurrentIndex(Updating);
+    runCommand(m_copyProgress,
                [platform = m_platform, source = m_newFWFile, volume = *m_vol] {
                    return platform->copyFirmware(source, volume);
                },
-               &Window1::finishCopy);
+               &WizardWindow::finishCopy);
     return true;
 }
 
-void Window1::finishCopy(const Processes::Result &result)
+void WizardWindow::finishCopy(const Processes::Result &result)
 {
     const QString lineEnd = WizardTexts::buildLineEnd();
     if (!succeeded(result)) {
@@ -462,33 +444,33 @@ void Window1::finishCopy(const Processes::Result &result)
         showMessage(WizardTexts::copyCheck(lineEnd));
 }
 
-bool Window1::ejectStep()
+bool WizardWindow::ejectStep()
 {
     if (!m_vol) {
         deviceLost();
         return false;
     }
-    runCommand(ProgressBar2(),
+    runCommand(m_ejectProgress,
                [platform = m_platform, volume = *m_vol] { return platform->eject(volume); },
-               &Window1::finishEject);
+               &WizardWindow::finishEject);
     return true;
 }
 
-void Window1::finishEject(const Processes::Result &result)
+void WizardWindow::finishEject(const Processes::Result &result)
 {
     if (!succeeded(result) && m_platform->reportsEjectFailure()) {
         showMessage(WizardTexts::ejectFailure(WizardTexts::buildLineEnd(), m_deviceName,
                                               QString::fromLocal8Bit(result.output)));
         return;
     }
-    PushButton1()->setText(QStringLiteral("DONE!"));
+    m_nextButton->setText(QStringLiteral("DONE!"));
     // The caption alone does not say that the next press ends the program.
-    PushButton1()->setAccessibleDescription(QStringLiteral("Ends the updater"));
+    m_nextButton->setAccessibleDescription(QStringLiteral("Ends the updater"));
     advance();
 }
 
-void Window1::runCommand(QProgressBar *progress, std::function<Processes::Result()> work,
-                         void (Window1::*done)(const Processes::Result &))
+void WizardWindow::runCommand(QProgressBar *progress, std::function<Processes::Result()> work,
+                         void (WizardWindow::*done)(const Processes::Result &))
 {
     progress->show();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -504,23 +486,23 @@ void Window1::runCommand(QProgressBar *progress, std::function<Processes::Result
     watcher->setFuture(QtConcurrent::run(std::move(work)));
 }
 
-void Window1::advance()
+void WizardWindow::advance()
 {
-    PagePanel1()->setCurrentIndex(PagePanel1()->currentIndex() + 1);
+    m_pages->setCurrentIndex(m_pages->currentIndex() + 1);
 }
 
-void Window1::deviceLost()
+void WizardWindow::deviceLost()
 {
     showMessage(WizardTexts::deviceNotFound(WizardTexts::buildLineEnd()));
-    PagePanel1()->setCurrentIndex(Start);
+    m_pages->setCurrentIndex(Start);
 }
 
-void Window1::showMessage(const QString &text)
+void WizardWindow::showMessage(const QString &text)
 {
     Services::dialogs().message(this, WizardTexts::displayed(text));
 }
 
-void Window1::setBusy(bool busy)
+void WizardWindow::setBusy(bool busy)
 {
     if (m_busy == busy)
         return;

@@ -3,7 +3,7 @@
 #include "platform/filetypes.h"
 
 // The updater's one document type, the firmware file.
-namespace FileTypes1 {
+namespace UpdaterFileTypes {
 
 // Creates and registers the firmware type; called once at start-up.
 void Initialize();
@@ -11,4 +11,4 @@ void Initialize();
 // The firmware type, or nullptr before Initialize.
 const FileType *TFirmware();
 
-} // namespace FileTypes1
+} // namespace UpdaterFileTypes

@@ -2,7 +2,7 @@
 
 #include "platform/colors.h"
 #include "updater/app.h"
-#include "updater/filetypes1.h"
+#include "updater/updaterfiletypes.h"
 #include "updater/wizardtexts.h"
 
 #include <QAccessible>
@@ -94,16 +94,16 @@ QRect inWindow(const QWidget *control, const QWidget *window)
     return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
 }
 
-TEST(Window1Layout, LabelsLieOnTheirPagesWithTheirSizesAndColours)
+TEST(WizardWindowLayout, LabelsLieOnTheirPagesWithTheirSizesAndColours)
 {
     UpdaterTestBed bed;
-    Window1 &window = bed.window();
+    WizardWindow &window = bed.window();
     const int defaultSize = window.font().pointSize();
     for (const LabelRow &row : Labels) {
         SCOPED_TRACE(row.name);
         auto *label = window.findChild<QLabel *>(QLatin1String(row.name));
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->parentWidget(), window.PagePanel1()->widget(row.page));
+        EXPECT_EQ(label->parentWidget(), window.pages()->widget(row.page));
         EXPECT_EQ(inWindow(label, &window), row.geometry);
         EXPECT_EQ(label->font().pointSize(), row.pointSize ? row.pointSize : defaultSize);
         EXPECT_FALSE(label->font().bold());
@@ -112,53 +112,53 @@ TEST(Window1Layout, LabelsLieOnTheirPagesWithTheirSizesAndColours)
     }
 }
 
-TEST(Window1Layout, PagesStartWithTheirTexts)
+TEST(WizardWindowLayout, PagesStartWithTheirTexts)
 {
     UpdaterTestBed bed;
-    Window1 &window = bed.window();
+    WizardWindow &window = bed.window();
     const QString lineEnd = WizardTexts::buildLineEnd();
     const std::pair<QLabel *, QString> texts[] = {
-        {window.Header0(), QStringLiteral("Start")},
-        {window.Header1(), QStringLiteral("Tavani Found!")},
-        {window.Header2(), QStringLiteral("Ready to Update")},
-        {window.Header3(), QStringLiteral("Updating...")},
-        {window.Header4(), QStringLiteral("Firmware Updated!")},
-        {window.Header5(), QStringLiteral("Tavani Ejected")},
-        {window.Label0(), WizardTexts::Label0(lineEnd)},
-        {window.Label1(), WizardTexts::Label1(lineEnd)},
-        {window.Label2a(), QStringLiteral("Step 3:")},
-        {window.Label2b(), QString()},
-        {window.Label2c(), QStringLiteral("Press Next> to update the Firmware.")},
-        {window.Label3(), WizardTexts::Label3(lineEnd)},
-        {window.Label4(), WizardTexts::Label4(lineEnd)},
-        {window.Label5(), WizardTexts::Label5(lineEnd)},
+        {window.startHeading(), QStringLiteral("Start")},
+        {window.foundHeading(), QStringLiteral("Tavani Found!")},
+        {window.readyHeading(), QStringLiteral("Ready to Update")},
+        {window.updatingHeading(), QStringLiteral("Updating...")},
+        {window.updatedHeading(), QStringLiteral("Firmware Updated!")},
+        {window.doneHeading(), QStringLiteral("Tavani Ejected")},
+        {window.startText(), WizardTexts::startText(lineEnd)},
+        {window.foundText(), WizardTexts::foundText(lineEnd)},
+        {window.readyStepText(), QStringLiteral("Step 3:")},
+        {window.firmwareVersionText(), QString()},
+        {window.readyText(), QStringLiteral("Press Next> to update the Firmware.")},
+        {window.updatingText(), WizardTexts::updatingText(lineEnd)},
+        {window.updatedText(), WizardTexts::updatedText(lineEnd)},
+        {window.doneText(), WizardTexts::doneText(lineEnd)},
     };
     for (const auto &[label, text] : texts)
         EXPECT_EQ(label->text(), WizardTexts::displayed(text)) << label->objectName().toStdString();
-    EXPECT_EQ(window.PagePanel1()->count(), 6);
-    EXPECT_EQ(window.PagePanel1()->currentIndex(), Window1::Start);
+    EXPECT_EQ(window.pages()->count(), 6);
+    EXPECT_EQ(window.pages()->currentIndex(), WizardWindow::Start);
 }
 
-TEST(Window1Layout, ButtonBarsAndTimer)
+TEST(WizardWindowLayout, ButtonBarsAndTimer)
 {
     UpdaterTestBed bed;
-    Window1 &window = bed.window();
+    WizardWindow &window = bed.window();
     EXPECT_EQ(window.size(), QSize(374, 218));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_EQ(inWindow(window.PagePanel1(), &window), QRect(0, 0, 374, 183));
+    EXPECT_EQ(inWindow(window.pages(), &window), QRect(0, 0, 374, 183));
 
-    QPushButton *next = window.PushButton1();
+    QPushButton *next = window.nextButton();
     EXPECT_EQ(next->text(), QStringLiteral("Next>"));
     EXPECT_EQ(inWindow(next, &window), QRect(150, 189, 80, 20));
     EXPECT_TRUE(next->isDefault());
     EXPECT_EQ(next->parentWidget(), &window);
     EXPECT_EQ(accessibleText(next, QAccessible::Name), QStringLiteral("Next>"));
 
-    const std::pair<QProgressBar *, QLabel *> bars[] = {{window.ProgressBar1(), window.Label3()},
-                                                         {window.ProgressBar2(), window.Label4()}};
+    const std::pair<QProgressBar *, QLabel *> bars[] = {{window.copyProgress(), window.updatingText()},
+                                                         {window.ejectProgress(), window.updatedText()}};
     for (const auto &[bar, label] : bars) {
         SCOPED_TRACE(bar->objectName().toStdString());
         EXPECT_EQ(bar->parentWidget(), label);
@@ -168,42 +168,75 @@ TEST(Window1Layout, ButtonBarsAndTimer)
         EXPECT_FALSE(bar->accessibleName().isEmpty());
     }
 
-    QTimer *timer = window.Timer1();
+    QTimer *timer = window.pollTimer();
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 1000);
     EXPECT_FALSE(timer->isSingleShot());
 }
 
-TEST(Window1Accessibility, TheButtonIsNamedByItsCaptionThroughoutTheRun)
+TEST(WizardWindowLayout, EveryControlKeepsItsObjectName)
+{
+    UpdaterTestBed bed;
+    WizardWindow &window = bed.window();
+    const std::pair<const QObject *, const char *> controls[] = {
+        {window.pages(), "PagePanel1"},
+        {window.startHeading(), "Header0"},
+        {window.startText(), "Label0"},
+        {window.foundHeading(), "Header1"},
+        {window.foundText(), "Label1"},
+        {window.readyHeading(), "Header2"},
+        {window.readyStepText(), "Label2a"},
+        {window.firmwareVersionText(), "Label2b"},
+        {window.readyText(), "Label2c"},
+        {window.updatingHeading(), "Header3"},
+        {window.updatingText(), "Label3"},
+        {window.copyProgress(), "ProgressBar1"},
+        {window.updatedHeading(), "Header4"},
+        {window.updatedText(), "Label4"},
+        {window.ejectProgress(), "ProgressBar2"},
+        {window.doneHeading(), "Header5"},
+        {window.doneText(), "Label5"},
+        {window.nextButton(), "PushButton1"},
+        {window.pollTimer(), "Timer1"},
+    };
+    EXPECT_EQ(window.objectName(), QStringLiteral("Window1"));
+    for (const auto &[control, name] : controls) {
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->objectName(), QLatin1String(name));
+        EXPECT_EQ(window.findChild<QObject *>(QLatin1String(name)), control) << "found by its name";
+    }
+}
+
+TEST(WizardWindowAccessibility, TheButtonIsNamedByItsCaptionThroughoutTheRun)
 {
     UpdaterTestBed bed;
     bed.resources().addFile(QStringLiteral("VeloraFW1.05-SD.bin"), UpdaterTestBed::firmwareImage("1.05"));
-    QPushButton *next = bed.window().PushButton1();
+    QPushButton *next = bed.window().nextButton();
     for (int press = 0; press < 3; ++press) {
         EXPECT_EQ(accessibleText(next, QAccessible::Name), QStringLiteral("Next>")) << "page " << bed.page();
         bed.pressNext();
     }
-    ASSERT_EQ(bed.page(), Window1::Updated);
+    ASSERT_EQ(bed.page(), WizardWindow::Updated);
     bed.pressNext();
     ASSERT_EQ(next->text(), QStringLiteral("DONE!"));
     EXPECT_EQ(accessibleText(next, QAccessible::Name), QStringLiteral("DONE!"));
     EXPECT_FALSE(accessibleText(next, QAccessible::Description).isEmpty()) << "what the last press does";
 }
 
-TEST(Window1Accessibility, EveryLabelIsNamedByItsText)
+TEST(WizardWindowAccessibility, EveryLabelIsNamedByItsText)
 {
     UpdaterTestBed bed;
     bed.resources().addFile(QStringLiteral("VeloraFW1.05-SD.bin"), UpdaterTestBed::firmwareImage("1.05"));
     bed.pressNext();
     bed.pressNext(); // the headings and the version line have their run-time texts now
-    ASSERT_EQ(bed.window().Header1()->text(), QStringLiteral("Velora-SD Found!"));
+    ASSERT_EQ(bed.window().foundHeading()->text(), QStringLiteral("Velora-SD Found!"));
     const QList<QLabel *> labels = bed.window().findChildren<QLabel *>();
     EXPECT_EQ(labels.size(), 14);
     for (QLabel *label : labels)
         EXPECT_EQ(accessibleText(label, QAccessible::Name), label->text()) << label->objectName().toStdString();
 }
 
-TEST(Window1Layout, TitleCarriesTheVersionOnceShown)
+TEST(WizardWindowLayout, TitleCarriesTheVersionOnceShown)
 {
     UpdaterTestBed bed;
     bed.window().show();
@@ -213,7 +246,7 @@ TEST(Window1Layout, TitleCarriesTheVersionOnceShown)
     EXPECT_EQ(bed.window().windowTitle(), QStringLiteral("Oriventa Firmware Updater v1.5.0"));
 }
 
-TEST(Window1Layout, TheTitleBarShowsTheTitleAlone)
+TEST(WizardWindowLayout, TheTitleBarShowsTheTitleAlone)
 {
     const UpdaterIdentity identity;
     UpdaterTestBed bed;
@@ -221,7 +254,7 @@ TEST(Window1Layout, TheTitleBarShowsTheTitleAlone)
     EXPECT_EQ(titleBarText(bed.window()), QStringLiteral("Oriventa Firmware Updater v1.5.0"));
 }
 
-TEST(Window1Layout, ReturnAndEnterPressNext)
+TEST(WizardWindowLayout, ReturnAndEnterPressNext)
 {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         UpdaterTestBed bed;
@@ -229,18 +262,18 @@ TEST(Window1Layout, ReturnAndEnterPressNext)
         bed.window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&bed.window()));
         QTest::keyClick(&bed.window(), key);
-        EXPECT_EQ(bed.page(), Window1::Found) << key;
+        EXPECT_EQ(bed.page(), WizardWindow::Found) << key;
         EXPECT_EQ(bed.openDialogs(), 0) << "one key, one press";
     }
 }
 
 // The program ends when its last ordinary window closes; a tool window
 // would not count as one.
-TEST(Window1Layout, ClosingTheWindowEndsTheEventLoop)
+TEST(WizardWindowLayout, ClosingTheWindowEndsTheEventLoop)
 {
     UpdaterTestBed services; // for the poll, should it tick
-    QPointer<Window1> window = Window1::instance();
-    EXPECT_EQ(Window1::instance(), window.data());
+    QPointer<WizardWindow> window = WizardWindow::instance();
+    EXPECT_EQ(WizardWindow::instance(), window.data());
     window->show();
     QTimer::singleShot(0, window, &QWidget::close);
     QTimer stuck;
@@ -263,13 +296,13 @@ TEST(App, VersionDataOfTheUpdater)
     EXPECT_EQ(version.packageInfo, QStringLiteral("Oriventa Firmware Updater"));
 }
 
-TEST(FileTypes1, RegistersTheFirmwareTypeAlone)
+TEST(UpdaterFileTypes, RegistersTheFirmwareTypeAlone)
 {
     FileTypes::clear();
-    FileTypes1::Initialize();
-    ASSERT_NE(FileTypes1::TFirmware(), nullptr);
-    EXPECT_EQ(FileTypes1::TFirmware()->name, QStringLiteral("binary/OV_FW"));
-    EXPECT_EQ(FileTypes1::TFirmware()->extensions, QStringList{QStringLiteral("bin")});
+    UpdaterFileTypes::Initialize();
+    ASSERT_NE(UpdaterFileTypes::TFirmware(), nullptr);
+    EXPECT_EQ(UpdaterFileTypes::TFirmware()->name, QStringLiteral("binary/OV_FW"));
+    EXPECT_EQ(UpdaterFileTypes::TFirmware()->extensions, QStringList{QStringLiteral("bin")});
     EXPECT_EQ(FileTypes::registered().size(), 1);
     EXPECT_EQ(FileTypes::typeNameOf(QStringLiteral("VeloraFW1.05-SD.BIN")), QStringLiteral("binary/OV_FW"));
 }
