@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     new QApplication(*argc, *argv);
     QLoggingCategory::setFilterRules(QStringLiteral("corvisa.info=false"));
     qtHandler = qInstallMessageHandler(dropPlatformChatter);
-    TVQFIleTypes::Initialize();
+    TVQFileTypes::Initialize();
     return 0;
 }
 
