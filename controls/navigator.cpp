@@ -29,17 +29,21 @@ void Navigator::Layout()
 
 void Navigator::CreateControls()
 {
-    auto *text = new QLineEdit(QStringLiteral("Segment #"), this);
+    auto *text = m_navText = new QLineEdit(QStringLiteral("Segment #"), this);
     text->setObjectName(QStringLiteral("NavText"));
     text->setAccessibleName(QStringLiteral("Current segment"));
     text->setReadOnly(true);
     text->setGeometry(38, 0, 102, PartHeight);
 
     // Each part overlaps its left neighbour by one pixel.
-    QToolButton *first = makeButton(QStringLiteral("FirstButton"), QStringLiteral("First segment"), FirstIcon(), 0);
-    QToolButton *next = makeButton(QStringLiteral("NextButton"), QStringLiteral("Next segment"), NextIcon(), 139);
-    QToolButton *prev = makeButton(QStringLiteral("PrevButton"), QStringLiteral("Previous segment"), PrevIcon(), 19);
-    QToolButton *last = makeButton(QStringLiteral("LastButton"), QStringLiteral("Last segment"), LastIcon(), 158);
+    QToolButton *first = m_firstButton =
+        makeButton(QStringLiteral("FirstButton"), QStringLiteral("First segment"), FirstIcon(), 0);
+    QToolButton *next = m_nextButton =
+        makeButton(QStringLiteral("NextButton"), QStringLiteral("Next segment"), NextIcon(), 139);
+    QToolButton *prev = m_prevButton =
+        makeButton(QStringLiteral("PrevButton"), QStringLiteral("Previous segment"), PrevIcon(), 19);
+    QToolButton *last = m_lastButton =
+        makeButton(QStringLiteral("LastButton"), QStringLiteral("Last segment"), LastIcon(), 158);
 
     setTabOrder(first, prev);
     setTabOrder(prev, text);
@@ -64,11 +68,6 @@ QToolButton *Navigator::makeButton(const QString &name, const QString &accessibl
     return button;
 }
 
-QLineEdit *Navigator::NavText() const { return findChild<QLineEdit *>(QStringLiteral("NavText")); }
-QToolButton *Navigator::FirstButton() const { return findChild<QToolButton *>(QStringLiteral("FirstButton")); }
-QToolButton *Navigator::NextButton() const { return findChild<QToolButton *>(QStringLiteral("NextButton")); }
-QToolButton *Navigator::PrevButton() const { return findChild<QToolButton *>(QStringLiteral("PrevButton")); }
-QToolButton *Navigator::LastButton() const { return findChild<QToolButton *>(QStringLiteral("LastButton")); }
 
 void Navigator::setList(NavigableList *list)
 {

@@ -30,11 +30,11 @@ public:
     NavigableList *List() const { return m_list; }
     void setList(NavigableList *list);
 
-    QLineEdit *NavText() const;
-    QToolButton *FirstButton() const;
-    QToolButton *NextButton() const;
-    QToolButton *PrevButton() const;
-    QToolButton *LastButton() const;
+    QLineEdit *NavText() const { return m_navText; }
+    QToolButton *FirstButton() const { return m_firstButton; }
+    QToolButton *NextButton() const { return m_nextButton; }
+    QToolButton *PrevButton() const { return m_prevButton; }
+    QToolButton *LastButton() const { return m_lastButton; }
 
 signals:
     void updateRequested();
@@ -52,4 +52,9 @@ private:
     NavigableList *m_list = nullptr;
     QMetaObject::Connection m_listGone;
     qint64 m_row = 0;
+    QLineEdit *m_navText = nullptr;
+    QToolButton *m_firstButton = nullptr;
+    QToolButton *m_nextButton = nullptr;
+    QToolButton *m_prevButton = nullptr;
+    QToolButton *m_lastButton = nullptr;
 };

@@ -54,17 +54,17 @@ void SpinControl::Layout()
 
 void SpinControl::CreateControls()
 {
-    auto *label = new QLabel(QStringLiteral("Untitled"), this);
+    auto *label = m_spinLabel = new QLabel(QStringLiteral("Untitled"), this);
     label->setObjectName(QStringLiteral("SpinLabel"));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette black = label->palette();
     black.setColor(QPalette::WindowText, rgb(0x000000));
     label->setPalette(black);
 
-    auto *arrows = new UpDownArrows(this);
+    auto *arrows = m_spinArrows = new UpDownArrows(this);
     arrows->setObjectName(QStringLiteral("SpinArrows"));
 
-    auto *text = new QLineEdit(this);
+    auto *text = m_spinText = new QLineEdit(this);
     text->setObjectName(QStringLiteral("SpinText"));
     QFont courier(QStringLiteral("Courier"));
     courier.setStyleHint(QFont::TypeWriter);
@@ -82,9 +82,6 @@ void SpinControl::CreateControls()
     connect(arrows, &UpDownArrows::up, this, [this] { HandleKeys(Qt::Key_Up); });
 }
 
-QLabel *SpinControl::SpinLabel() const { return findChild<QLabel *>(QStringLiteral("SpinLabel")); }
-UpDownArrows *SpinControl::SpinArrows() const { return findChild<UpDownArrows *>(QStringLiteral("SpinArrows")); }
-QLineEdit *SpinControl::SpinText() const { return findChild<QLineEdit *>(QStringLiteral("SpinText")); }
 
 void SpinControl::placeParts()
 {

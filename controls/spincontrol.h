@@ -39,9 +39,9 @@ public:
     // starts with, clamped and formatted, before anyone takes it.
     void ValidateText();
 
-    QLabel *SpinLabel() const;
-    UpDownArrows *SpinArrows() const;
-    QLineEdit *SpinText() const;
+    QLabel *SpinLabel() const { return m_spinLabel; }
+    UpDownArrows *SpinArrows() const { return m_spinArrows; }
+    QLineEdit *SpinText() const { return m_spinText; }
 
 signals:
     void changed();
@@ -62,4 +62,7 @@ private:
     qint64 m_field = 0;
     QString m_label;
     bool m_narrowText = false;
+    QLabel *m_spinLabel = nullptr;
+    UpDownArrows *m_spinArrows = nullptr;
+    QLineEdit *m_spinText = nullptr;
 };

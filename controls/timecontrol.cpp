@@ -47,7 +47,7 @@ void TimeControl::Layout()
 void TimeControl::CreateControls()
 {
     // Lowest: the colons show through the gaps between the fields.
-    auto *colons = new QLabel(QStringLiteral(":  :"), this);
+    auto *colons = m_colonLabel = new QLabel(QStringLiteral(":  :"), this);
     colons->setObjectName(QStringLiteral("ColonLabel"));
     colons->setAccessibleName(QStringLiteral("Time separators"));
     colons->setGeometry(27, 0, 61, 31);
@@ -62,11 +62,12 @@ void TimeControl::CreateControls()
     colons->setAutoFillBackground(true);
 
     // Created in tab order: hours, minutes, seconds, arrows.
-    makeField(QStringLiteral("HrText"), QStringLiteral("Hours"), QString(), 0);
-    makeField(QStringLiteral("MinText"), QStringLiteral("Minutes"), QStringLiteral("Set the Minutes"), 40);
-    QLineEdit *seconds = makeField(QStringLiteral("SecText"), QStringLiteral("Seconds"), QStringLiteral("Set the Seconds"), 80);
+    m_hrText = makeField(QStringLiteral("HrText"), QStringLiteral("Hours"), QString(), 0);
+    m_minText = makeField(QStringLiteral("MinText"), QStringLiteral("Minutes"), QStringLiteral("Set the Minutes"), 40);
+    QLineEdit *seconds = m_secText =
+        makeField(QStringLiteral("SecText"), QStringLiteral("Seconds"), QStringLiteral("Set the Seconds"), 80);
 
-    auto *arrows = new UpDownArrows(this);
+    auto *arrows = m_timeUpDown = new UpDownArrows(this);
     arrows->setObjectName(QStringLiteral("TimeUpDown"));
     arrows->setAccessibleName(QStringLiteral("Step the time"));
     arrows->setGeometry(112, 6, 15, 26);
@@ -98,11 +99,6 @@ QLineEdit *TimeControl::makeField(const QString &name, const QString &accessible
     return field;
 }
 
-QLabel *TimeControl::ColonLabel() const { return findChild<QLabel *>(QStringLiteral("ColonLabel")); }
-UpDownArrows *TimeControl::TimeUpDown() const { return findChild<UpDownArrows *>(QStringLiteral("TimeUpDown")); }
-QLineEdit *TimeControl::SecText() const { return findChild<QLineEdit *>(QStringLiteral("SecText")); }
-QLineEdit *TimeControl::HrText() const { return findChild<QLineEdit *>(QStringLiteral("HrText")); }
-QLineEdit *TimeControl::MinText() const { return findChild<QLineEdit *>(QStringLiteral("MinText")); }
 
 quint16 TimeControl::Time() const
 {

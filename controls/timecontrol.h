@@ -25,11 +25,11 @@ public:
     quint16 Time() const;
     void setTime(quint16 seconds);
 
-    QLabel *ColonLabel() const;
-    UpDownArrows *TimeUpDown() const;
-    QLineEdit *SecText() const;
-    QLineEdit *HrText() const;
-    QLineEdit *MinText() const;
+    QLabel *ColonLabel() const { return m_colonLabel; }
+    UpDownArrows *TimeUpDown() const { return m_timeUpDown; }
+    QLineEdit *SecText() const { return m_secText; }
+    QLineEdit *HrText() const { return m_hrText; }
+    QLineEdit *MinText() const { return m_minText; }
 
 signals:
     void stepped();
@@ -47,4 +47,9 @@ private:
     int stepSeconds() const;
 
     QLineEdit *m_editField = nullptr;
+    QLabel *m_colonLabel = nullptr;
+    UpDownArrows *m_timeUpDown = nullptr;
+    QLineEdit *m_secText = nullptr;
+    QLineEdit *m_hrText = nullptr;
+    QLineEdit *m_minText = nullptr;
 };

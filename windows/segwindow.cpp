@@ -293,35 +293,6 @@ T *SegWindow::control(const char *name) const
     return findChild<T *>(QLatin1StringView(name));
 }
 
-QGroupBox *SegWindow::commonGroup() const { return control<QGroupBox>("GroupBox1"); }
-SpinControl *SegWindow::SpinSegTime() const { return control<SpinControl>("SpinSegTime"); }
-SpinControl *SegWindow::SpinBeat() const { return control<SpinControl>("SpinBeat"); }
-QGroupBox *SegWindow::SoundGroup() const { return control<QGroupBox>("SoundGroup"); }
-QLabel *SegWindow::LblSWave() const { return control<QLabel>("LblSWave"); }
-QLabel *SegWindow::LblSModWave() const { return control<QLabel>("LblSModWave"); }
-SpinControl *SegWindow::SpinSPW() const { return control<SpinControl>("SpinSPW"); }
-SpinControl *SegWindow::SpinSModPW() const { return control<SpinControl>("SpinSModPW"); }
-PopUpControl *SegWindow::PopupSWave() const { return control<PopUpControl>("PopupSWave"); }
-PopUpControl *SegWindow::PopupSModWave() const { return control<PopUpControl>("PopupSModWave"); }
-SpinControl *SegWindow::SpinVolume() const { return control<SpinControl>("SpinVolume"); }
-SpinControl *SegWindow::SpinDepthS() const { return control<SpinControl>("SpinDepthS"); }
-SpinControl *SegWindow::SpinPhaseS() const { return control<SpinControl>("SpinPhaseS"); }
-SpinControl *SegWindow::SpinPitchR() const { return control<SpinControl>("SpinPitchR"); }
-SpinControl *SegWindow::SpinPitchL() const { return control<SpinControl>("SpinPitchL"); }
-Navigator *SegWindow::SegNavigator() const { return control<Navigator>("SegNavigator"); }
-QGroupBox *SegWindow::LightGroup() const { return control<QGroupBox>("LightGroup"); }
-QLabel *SegWindow::LblLModWave() const { return control<QLabel>("LblLModWave"); }
-QLabel *SegWindow::LblCS() const { return control<QLabel>("LblCS"); }
-SpinControl *SegWindow::SpinPhaseL() const { return control<SpinControl>("SpinPhaseL"); }
-SpinControl *SegWindow::SpinDepthL() const { return control<SpinControl>("SpinDepthL"); }
-SpinControl *SegWindow::SpinBright() const { return control<SpinControl>("SpinBright"); }
-PopUpControl *SegWindow::PopupLModWave() const { return control<PopUpControl>("PopupLModWave"); }
-PopUpControl *SegWindow::PopupCS() const { return control<PopUpControl>("PopupCS"); }
-SpinControl *SegWindow::SpinRed() const { return control<SpinControl>("SpinRed"); }
-SpinControl *SegWindow::SpinGreen() const { return control<SpinControl>("SpinGreen"); }
-SpinControl *SegWindow::SpinBlue() const { return control<SpinControl>("SpinBlue"); }
-BevelButton *SegWindow::ChooseColorButton() const { return control<BevelButton>("ChooseColorButton"); }
-SpinControl *SegWindow::SpinLModPW() const { return control<SpinControl>("SpinLModPW"); }
 
 void SegWindow::Layout()
 {
@@ -342,6 +313,7 @@ void SegWindow::CreateControls()
         const QPoint origin = in == this ? QPoint() : in->pos();
         widget->setGeometry(record.geometry.translated(-origin));
     }
+    bindControls();
     for (const auto &[labelName, popupName] : PopUpLabels) {
         QLabel *label = control<QLabel>(labelName);
         QWidget *popup = control<QWidget>(popupName);
@@ -350,6 +322,39 @@ void SegWindow::CreateControls()
     }
     setTabOrders();
     bindEvents();
+}
+
+void SegWindow::bindControls()
+{
+    m_commonGroup = control<QGroupBox>("GroupBox1");
+    m_spinSegTime = control<SpinControl>("SpinSegTime");
+    m_spinBeat = control<SpinControl>("SpinBeat");
+    m_soundGroup = control<QGroupBox>("SoundGroup");
+    m_lblSWave = control<QLabel>("LblSWave");
+    m_lblSModWave = control<QLabel>("LblSModWave");
+    m_spinSPW = control<SpinControl>("SpinSPW");
+    m_spinSModPW = control<SpinControl>("SpinSModPW");
+    m_popupSWave = control<PopUpControl>("PopupSWave");
+    m_popupSModWave = control<PopUpControl>("PopupSModWave");
+    m_spinVolume = control<SpinControl>("SpinVolume");
+    m_spinDepthS = control<SpinControl>("SpinDepthS");
+    m_spinPhaseS = control<SpinControl>("SpinPhaseS");
+    m_spinPitchR = control<SpinControl>("SpinPitchR");
+    m_spinPitchL = control<SpinControl>("SpinPitchL");
+    m_segNavigator = control<Navigator>("SegNavigator");
+    m_lightGroup = control<QGroupBox>("LightGroup");
+    m_lblLModWave = control<QLabel>("LblLModWave");
+    m_lblCS = control<QLabel>("LblCS");
+    m_spinPhaseL = control<SpinControl>("SpinPhaseL");
+    m_spinDepthL = control<SpinControl>("SpinDepthL");
+    m_spinBright = control<SpinControl>("SpinBright");
+    m_popupLModWave = control<PopUpControl>("PopupLModWave");
+    m_popupCS = control<PopUpControl>("PopupCS");
+    m_spinRed = control<SpinControl>("SpinRed");
+    m_spinGreen = control<SpinControl>("SpinGreen");
+    m_spinBlue = control<SpinControl>("SpinBlue");
+    m_chooseColorButton = control<BevelButton>("ChooseColorButton");
+    m_spinLModPW = control<SpinControl>("SpinLModPW");
 }
 
 void SegWindow::setTabOrders()

@@ -54,35 +54,35 @@ public:
     void UpdateSession();
 
     // The "Common" group, objectName "GroupBox1".
-    QGroupBox *commonGroup() const;
-    SpinControl *SpinSegTime() const;
-    SpinControl *SpinBeat() const;
-    QGroupBox *SoundGroup() const;
-    QLabel *LblSWave() const;
-    QLabel *LblSModWave() const;
-    SpinControl *SpinSPW() const;
-    SpinControl *SpinSModPW() const;
-    PopUpControl *PopupSWave() const;
-    PopUpControl *PopupSModWave() const;
-    SpinControl *SpinVolume() const;
-    SpinControl *SpinDepthS() const;
-    SpinControl *SpinPhaseS() const;
-    SpinControl *SpinPitchR() const;
-    SpinControl *SpinPitchL() const;
-    Navigator *SegNavigator() const;
-    QGroupBox *LightGroup() const;
-    QLabel *LblLModWave() const;
-    QLabel *LblCS() const;
-    SpinControl *SpinPhaseL() const;
-    SpinControl *SpinDepthL() const;
-    SpinControl *SpinBright() const;
-    PopUpControl *PopupLModWave() const;
-    PopUpControl *PopupCS() const;
-    SpinControl *SpinRed() const;
-    SpinControl *SpinGreen() const;
-    SpinControl *SpinBlue() const;
-    BevelButton *ChooseColorButton() const;
-    SpinControl *SpinLModPW() const;
+    QGroupBox *commonGroup() const { return m_commonGroup; }
+    SpinControl *SpinSegTime() const { return m_spinSegTime; }
+    SpinControl *SpinBeat() const { return m_spinBeat; }
+    QGroupBox *SoundGroup() const { return m_soundGroup; }
+    QLabel *LblSWave() const { return m_lblSWave; }
+    QLabel *LblSModWave() const { return m_lblSModWave; }
+    SpinControl *SpinSPW() const { return m_spinSPW; }
+    SpinControl *SpinSModPW() const { return m_spinSModPW; }
+    PopUpControl *PopupSWave() const { return m_popupSWave; }
+    PopUpControl *PopupSModWave() const { return m_popupSModWave; }
+    SpinControl *SpinVolume() const { return m_spinVolume; }
+    SpinControl *SpinDepthS() const { return m_spinDepthS; }
+    SpinControl *SpinPhaseS() const { return m_spinPhaseS; }
+    SpinControl *SpinPitchR() const { return m_spinPitchR; }
+    SpinControl *SpinPitchL() const { return m_spinPitchL; }
+    Navigator *SegNavigator() const { return m_segNavigator; }
+    QGroupBox *LightGroup() const { return m_lightGroup; }
+    QLabel *LblLModWave() const { return m_lblLModWave; }
+    QLabel *LblCS() const { return m_lblCS; }
+    SpinControl *SpinPhaseL() const { return m_spinPhaseL; }
+    SpinControl *SpinDepthL() const { return m_spinDepthL; }
+    SpinControl *SpinBright() const { return m_spinBright; }
+    PopUpControl *PopupLModWave() const { return m_popupLModWave; }
+    PopUpControl *PopupCS() const { return m_popupCS; }
+    SpinControl *SpinRed() const { return m_spinRed; }
+    SpinControl *SpinGreen() const { return m_spinGreen; }
+    SpinControl *SpinBlue() const { return m_spinBlue; }
+    BevelButton *ChooseColorButton() const { return m_chooseColorButton; }
+    SpinControl *SpinLModPW() const { return m_spinLModPW; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -96,6 +96,8 @@ private:
 
     void Layout();
     void CreateControls();
+    // The controls as typed members, found once by their names.
+    void bindControls();
     void setTabOrders();
     void bindEvents();
     void openControls();
@@ -128,6 +130,35 @@ private:
     void drawSwatch();
 
     QList<QWidget *> m_ctrls;
+    QGroupBox *m_commonGroup = nullptr;
+    SpinControl *m_spinSegTime = nullptr;
+    SpinControl *m_spinBeat = nullptr;
+    QGroupBox *m_soundGroup = nullptr;
+    QLabel *m_lblSWave = nullptr;
+    QLabel *m_lblSModWave = nullptr;
+    SpinControl *m_spinSPW = nullptr;
+    SpinControl *m_spinSModPW = nullptr;
+    PopUpControl *m_popupSWave = nullptr;
+    PopUpControl *m_popupSModWave = nullptr;
+    SpinControl *m_spinVolume = nullptr;
+    SpinControl *m_spinDepthS = nullptr;
+    SpinControl *m_spinPhaseS = nullptr;
+    SpinControl *m_spinPitchR = nullptr;
+    SpinControl *m_spinPitchL = nullptr;
+    Navigator *m_segNavigator = nullptr;
+    QGroupBox *m_lightGroup = nullptr;
+    QLabel *m_lblLModWave = nullptr;
+    QLabel *m_lblCS = nullptr;
+    SpinControl *m_spinPhaseL = nullptr;
+    SpinControl *m_spinDepthL = nullptr;
+    SpinControl *m_spinBright = nullptr;
+    PopUpControl *m_popupLModWave = nullptr;
+    PopUpControl *m_popupCS = nullptr;
+    SpinControl *m_spinRed = nullptr;
+    SpinControl *m_spinGreen = nullptr;
+    SpinControl *m_spinBlue = nullptr;
+    BevelButton *m_chooseColorButton = nullptr;
+    SpinControl *m_spinLModPW = nullptr;
     bool m_colorPickerOpen = false;
     SessionTableRows *m_rows = nullptr;
 };
