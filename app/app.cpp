@@ -20,9 +20,8 @@ App::DocumentOpener &documentOpener()
 void reportUnopened(const QString &path, const QString &reason)
 {
     Services::dialogs().message(
-        nullptr,
-        QStringLiteral("The file '%1' could not be opened: %2.").arg(QFileInfo(path).fileName(), reason), QString(),
-        Dialogs::Icon::Warning);
+        nullptr, QStringLiteral("The file '%1' could not be opened: %2.").arg(QFileInfo(path).fileName(), reason),
+        QString(), Dialogs::Icon::Warning);
 }
 
 } // namespace

@@ -86,8 +86,7 @@ void UndoStepMemory(benchmark::State &state)
     Model model(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        while (model.document.undo()) {
-        }
+        while (model.document.undo()) {}
         state.ResumeTiming();
         model.document.setTexts({{1, 2, QStringLiteral("1.00")}});
         state.counters["one_cell_step_bytes"] = double(model.document.undoCost());

@@ -20,7 +20,7 @@ namespace {
 
 // No exception may leave an event handler: one raised by a graph or by a
 // handler ends the work at hand and is logged.
-template<typename Work>
+template <typename Work>
 void guarded(const char *what, Work work)
 {
     try {

@@ -79,8 +79,8 @@ public:
     // x and y are device pixels of the figure; a trace's index is the data
     // index of the point hit, or -1 for a line piece or a stem. A true result
     // ends the handling of the press, release or move.
-    using TraceHandler = std::function<bool(::Graph &, ::Trace &, int x, int y, double valueX,
-                                            double valueY, qsizetype index)>;
+    using TraceHandler =
+        std::function<bool(::Graph &, ::Trace &, int x, int y, double valueX, double valueY, qsizetype index)>;
     using BoxHandler = std::function<bool(::Graph &, int x, int y, double valueX, double valueY)>;
     using GraphHandler = std::function<bool(::Graph &, int x, int y)>;
     TraceHandler MouseDownTrace;

@@ -20,7 +20,7 @@ QList<double> countingUpTo(qsizetype count)
     return x;
 }
 
-template<typename List>
+template <typename List>
 auto *elementAt(const List &list, qsizetype index, const char *what)
 {
     if (index < 0 || index >= qsizetype(list.size()))
@@ -141,7 +141,7 @@ bool Graph::Contains(int x, int y) const
 bool Graph::BoxContains(int x, int y) const
 {
     return m_left + m_marginLeft <= x && x <= m_left + m_width - m_marginRight && m_top + m_marginTop <= y
-        && y <= m_top + m_height - m_marginBottom;
+           && y <= m_top + m_height - m_marginBottom;
 }
 
 double Graph::xOrigin() const

@@ -25,8 +25,7 @@ QString tickText(double value)
 
 GraphAxis::GraphAxis(DecadeRange decades)
     : m_decades(decades)
-{
-}
+{}
 
 double GraphAxis::Log10(double v)
 {

@@ -34,8 +34,7 @@ GraphDrawing::GraphDrawing(Graph &graph, Graphics &g)
     , m_graphics(g)
     , m_scale(graph.ScalingFactor())
     , m_margin(int(20 * m_scale))
-{
-}
+{}
 
 void GraphDrawing::draw()
 {
@@ -87,7 +86,7 @@ void GraphDrawing::layOut()
     m_graph.setMarginRight(m_margin);
     m_graph.setMarginBottom(bottom);
     m_box = QRect(m_graph.Left() + left, m_graph.Top() + top, m_graph.Width() - left - m_margin,
-                 m_graph.Height() - top - bottom);
+                  m_graph.Height() - top - bottom);
 }
 
 void GraphDrawing::drawHighlight(const QRect &area)
@@ -111,8 +110,9 @@ void GraphDrawing::drawTitle()
         return;
     useTextSize(m_graph.TitleSize);
     // Centred on the whole graph, not on the plot box.
-    m_graphics.drawString(m_graph.Title, m_graph.Left() + m_graph.Width() * 0.5 - m_graphics.stringWidth(m_graph.Title) * 0.5,
-                  m_box.top() - TitleLift);
+    m_graphics.drawString(m_graph.Title,
+                          m_graph.Left() + m_graph.Width() * 0.5 - m_graphics.stringWidth(m_graph.Title) * 0.5,
+                          m_box.top() - TitleLift);
 }
 
 void GraphDrawing::drawBox()
@@ -195,7 +195,8 @@ void GraphDrawing::drawXTicks()
         }
         if (labelled[std::size_t(i)]) {
             m_graphics.setForeColor(m_graph.TextColor);
-            m_graphics.drawString(labels[i], x - m_graphics.stringWidth(labels[i]) * 0.5, bottom() + ascent + 3 * m_scale);
+            m_graphics.drawString(labels[i], x - m_graphics.stringWidth(labels[i]) * 0.5,
+                                  bottom() + ascent + 3 * m_scale);
         }
     }
 }
@@ -258,7 +259,8 @@ void GraphDrawing::drawYTicks()
         }
         if (i < labels.size()) {
             m_graphics.setForeColor(m_graph.TextColor);
-            m_graphics.drawString(labels[i], m_box.left() - m_graphics.stringWidth(labels[i]) - 4 * m_scale, y + ascent * 0.5);
+            m_graphics.drawString(labels[i], m_box.left() - m_graphics.stringWidth(labels[i]) - 4 * m_scale,
+                                  y + ascent * 0.5);
         }
     }
 }
@@ -268,13 +270,14 @@ void GraphDrawing::drawAxisLabels()
     m_graphics.setForeColor(m_graph.TextColor);
     const double ascent = useTextSize(m_graph.AxisLabelSize);
     if (!m_graph.XLabel.isEmpty()) {
-        m_graphics.drawString(m_graph.XLabel, m_box.left() + (m_box.width() - 1) * 0.5 - m_graphics.stringWidth(m_graph.XLabel) * 0.5,
-                      m_graph.Top() + m_graph.Height() - m_margin);
+        m_graphics.drawString(m_graph.XLabel,
+                              m_box.left() + (m_box.width() - 1) * 0.5 - m_graphics.stringWidth(m_graph.XLabel) * 0.5,
+                              m_graph.Top() + m_graph.Height() - m_margin);
     }
     // Reads from bottom to top, its glyphs along the inner edge of the base margin.
     if (!m_graph.YLabel.isEmpty()) {
         m_graphics.drawRotatedString(m_graph.YLabel, m_graph.Left() + m_margin + ascent * 0.5,
-                             bottom() - (m_box.height() - 1) * 0.5, QuarterTurnBack);
+                                     bottom() - (m_box.height() - 1) * 0.5, QuarterTurnBack);
     }
 }
 

@@ -9,8 +9,7 @@
 
 Legend::Legend(Graph &graph)
     : m_graph(&graph)
-{
-}
+{}
 
 Legend::Legend(Graph &graph, int location)
     : m_graph(&graph)
@@ -63,11 +62,20 @@ void Legend::Draw(Graphics &g) const
     switch (m_location) {
     case TopLeft: x = leftEdge; break;
     case BottomRight: y = lower; break;
-    case BottomLeft: x = leftEdge; y = lower; break;
+    case BottomLeft:
+        x = leftEdge;
+        y = lower;
+        break;
     case Top: x = centre; break;
-    case Bottom: x = centre; y = lower; break;
+    case Bottom:
+        x = centre;
+        y = lower;
+        break;
     case Right: y = middle; break;
-    case Left: x = leftEdge; y = middle; break;
+    case Left:
+        x = leftEdge;
+        y = middle;
+        break;
     default: break;
     }
     // Clamped to the plot box only after placing, so a box too wide for it

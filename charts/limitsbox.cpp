@@ -7,8 +7,7 @@ LimitsBox::LimitsBox(double minX, double maxX, double minY, double maxY)
     , m_maxX(maxX)
     , m_minY(minY)
     , m_maxY(maxY)
-{
-}
+{}
 
 bool LimitsBox::contains(double x, double y) const
 {
@@ -18,20 +17,20 @@ bool LimitsBox::contains(double x, double y) const
 bool LimitsBox::bothBeyondOneSide(QPointF a, QPointF b) const
 {
     return (a.x() < m_minX && b.x() < m_minX) || (a.x() > m_maxX && b.x() > m_maxX)
-        || (a.y() < m_minY && b.y() < m_minY) || (a.y() > m_maxY && b.y() > m_maxY);
+           || (a.y() < m_minY && b.y() < m_minY) || (a.y() > m_maxY && b.y() > m_maxY);
 }
 
 std::optional<QPointF> LimitsBox::FindEdgePoint(QPointF from, QPointF to) const
 {
     // A vertical segment has no finite slope; it meets the box on its bottom or top.
-    const std::optional<QPointF> candidate = from.x() == to.x() ? edgePointOfVertical(from)
-                                                                : edgePointOfSloped(from, to);
+    const std::optional<QPointF> candidate =
+        from.x() == to.x() ? edgePointOfVertical(from) : edgePointOfSloped(from, to);
     if (!candidate)
         return std::nullopt;
     // The line through the points may meet the box beyond the segment's ends.
-    const bool withinSegment = std::min(from.x(), to.x()) <= candidate->x()
-        && candidate->x() <= std::max(from.x(), to.x()) && std::min(from.y(), to.y()) <= candidate->y()
-        && candidate->y() <= std::max(from.y(), to.y());
+    const bool withinSegment =
+        std::min(from.x(), to.x()) <= candidate->x() && candidate->x() <= std::max(from.x(), to.x())
+        && std::min(from.y(), to.y()) <= candidate->y() && candidate->y() <= std::max(from.y(), to.y());
     return withinSegment ? candidate : std::nullopt;
 }
 

@@ -10,8 +10,7 @@
 
 PainterGraphics::PainterGraphics(QPainter &painter)
     : m_painter(painter)
-{
-}
+{}
 
 void PainterGraphics::setForeColor(const QColor &color)
 {

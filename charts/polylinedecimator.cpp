@@ -6,8 +6,7 @@
 PolylineDecimator::PolylineDecimator(bool perColumn, PieceHandler piece)
     : m_perColumn(perColumn)
     , m_piece(std::move(piece))
-{
-}
+{}
 
 void PolylineDecimator::add(const Vertex &vertex)
 {

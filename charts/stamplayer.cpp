@@ -58,10 +58,10 @@ QImage StampLayer::compose(const QList<QPoint> &points, const QRect &area, const
 {
     if (m_reach.isEmpty() || points.isEmpty())
         return QImage();
-    const auto [left, right] = std::minmax_element(points.begin(), points.end(),
-                                                   [](QPoint a, QPoint b) { return a.x() < b.x(); });
-    const auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
-                                                   [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    const auto [left, right] =
+        std::minmax_element(points.begin(), points.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
+    const auto [top, bottom] =
+        std::minmax_element(points.begin(), points.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
     const QRect reached(QPoint(left->x(), top->y()) + m_reach.topLeft(),
                         QPoint(right->x(), bottom->y()) + m_reach.bottomRight());
     m_layer = reached & area;

@@ -5,16 +5,14 @@
 
 TextLabel::TextLabel(Graph &graph)
     : m_graph(&graph)
-{
-}
+{}
 
 TextLabel::TextLabel(Graph &graph, const QString &text, double x, double y)
     : Text(text)
     , x(x)
     , y(y)
     , m_graph(&graph)
-{
-}
+{}
 
 double TextLabel::ScalingFactor() const
 {

@@ -50,13 +50,11 @@ DashPattern dashPatternOf(int style, qint64 lineWidth, double s)
     const double dot = std::trunc(2 * s);
     const double dash = std::trunc(8 * s);
     switch (style) {
-    case Trace::Dotted:
-        return {std::trunc(s * (lineWidth + 6)), {{0, dot}}};
+    case Trace::Dotted: return {std::trunc(s * (lineWidth + 6)), {{0, dot}}};
     case Trace::DashDot:
         // The gap before the dot stays 4 device pixels at any scale.
         return {std::trunc(s * (lineWidth + 18)), {{0, dash}, {dash + 4, dash + 4 + dot}}};
-    default:
-        return {std::trunc(s * (lineWidth + 16)), {{0, dash}}};
+    default: return {std::trunc(s * (lineWidth + 16)), {{0, dash}}};
     }
 }
 
@@ -66,8 +64,7 @@ Trace::Trace(Graph &graph)
     : MarkerStyle(NoMarker)
     , LineWidth(1)
     , m_graph(&graph)
-{
-}
+{}
 
 Trace::Trace(Graph &graph, const QList<double> &x, const QList<double> &y, const QString &style)
     : x(x)
@@ -102,8 +99,7 @@ void Trace::Draw(Graphics &g) const
     const LimitsBox box(m_graph->MinX(), m_graph->MaxX(), m_graph->MinY(), m_graph->MaxY());
     const QRect limits = limitsInPixels();
     // More points than columns add nothing visible to the line.
-    PolylineDecimator line(x.size() > limits.width(),
-                           [&](QPointF from, QPointF to) { drawPiece(g, box, from, to); });
+    PolylineDecimator line(x.size() > limits.width(), [&](QPointF from, QPointF to) { drawPiece(g, box, from, to); });
     // Markers lie within the limits; only those within the graph are remembered.
     PixelSet marked(limits & QRect(m_graph->Left(), m_graph->Top(), m_graph->Width(), m_graph->Height()));
     QList<QPoint> markers;
@@ -131,7 +127,8 @@ void Trace::Draw(Graphics &g) const
     line.breakLine();
     // Markers of one trace are all alike: one picture, stamped.
     if (!markers.isEmpty())
-        g.stamp(markerReach(g), [this](Graphics &picture) { DrawMarker(picture, 0, 0); }, markers);
+        g.stamp(
+            markerReach(g), [this](Graphics &picture) { DrawMarker(picture, 0, 0); }, markers);
 }
 
 QRect Trace::limitsInPixels() const
@@ -248,9 +245,7 @@ void Trace::DrawMarker(Graphics &g, int px, int py) const
     };
 
     switch (MarkerStyle) {
-    case Point:
-        g.fillOval(px - 1, py - 1, 3 * s, 3 * s);
-        break;
+    case Point: g.fillOval(px - 1, py - 1, 3 * s, 3 * s); break;
     case Circle: {
         const int d = int(std::trunc(s * MarkerSize));
         if (MarkerSolid)
@@ -259,12 +254,8 @@ void Trace::DrawMarker(Graphics &g, int px, int py) const
             g.drawOval(px - r, py - r, d, d);
         break;
     }
-    case Cross:
-        diagonalCross();
-        break;
-    case Plus:
-        uprightCross();
-        break;
+    case Cross: diagonalCross(); break;
+    case Plus: uprightCross(); break;
     case Star:
         diagonalCross();
         uprightCross();
@@ -274,18 +265,16 @@ void Trace::DrawMarker(Graphics &g, int px, int py) const
                                        QPoint(px + r, py - r)}));
         break;
     case Diamond:
-        drawMarkerPolygon(g, QPolygon({QPoint(px, py + r), QPoint(px + r, py), QPoint(px, py - r),
-                                       QPoint(px - r, py)}));
+        drawMarkerPolygon(g,
+                          QPolygon({QPoint(px, py + r), QPoint(px + r, py), QPoint(px, py - r), QPoint(px - r, py)}));
         break;
     case Triangle: {
         const int apex = int(std::trunc(s * ((2 * MarkerSize) / 3)));
         const int base = int(std::trunc(s * (MarkerSize / 3)));
-        drawMarkerPolygon(g, QPolygon({QPoint(px, py - apex), QPoint(px + r, py + base),
-                                       QPoint(px - r, py + base)}));
+        drawMarkerPolygon(g, QPolygon({QPoint(px, py - apex), QPoint(px + r, py + base), QPoint(px - r, py + base)}));
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -38,10 +38,10 @@ public:
     QColor LineColor = rgb(0x000000);
     int LineStyle = Solid;
     int MarkerStyle = Point;
-    qint64 LineWidth = 0;   // points
-    qint64 MarkerSize = 7;  // points
-    bool Selected = false;  // drawn in the selection colour with a wider pen
-    QString DisplayName;    // the trace's name in the legend
+    qint64 LineWidth = 0;  // points
+    qint64 MarkerSize = 7; // points
+    bool Selected = false; // drawn in the selection colour with a wider pen
+    QString DisplayName;   // the trace's name in the legend
     bool MarkerSolid = false;
     bool Stem = false;
     bool Visible = true;

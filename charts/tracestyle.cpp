@@ -9,7 +9,7 @@
 
 namespace {
 
-template<typename Value>
+template <typename Value>
 struct Token
 {
     const char *text;
@@ -17,26 +17,26 @@ struct Token
 };
 
 constexpr Token<int> LineTokens[] = {
-    {"-", Trace::Solid},     {"solid", Trace::Solid},     {":", Trace::Dotted},  {"dotted", Trace::Dotted},
-    {"-.", Trace::DashDot},  {"dashdot", Trace::DashDot}, {"--", Trace::Dashed}, {"dashed", Trace::Dashed},
-    {"n", Trace::NoLine},    {"none", Trace::NoLine},
+    {"-", Trace::Solid},    {"solid", Trace::Solid},     {":", Trace::Dotted},  {"dotted", Trace::Dotted},
+    {"-.", Trace::DashDot}, {"dashdot", Trace::DashDot}, {"--", Trace::Dashed}, {"dashed", Trace::Dashed},
+    {"n", Trace::NoLine},   {"none", Trace::NoLine},
 };
 
 constexpr Token<int> MarkerTokens[] = {
-    {".", Trace::Point},   {"point", Trace::Point},   {"o", Trace::Circle},     {"circle", Trace::Circle},
-    {"x", Trace::Cross},   {"+", Trace::Plus},        {"plus", Trace::Plus},    {"*", Trace::Star},
-    {"star", Trace::Star}, {"s", Trace::Square},      {"square", Trace::Square}, {"d", Trace::Diamond},
-    {"diamond", Trace::Diamond}, {"t", Trace::Triangle}, {"triangle", Trace::Triangle},
+    {".", Trace::Point},         {"point", Trace::Point}, {"o", Trace::Circle},          {"circle", Trace::Circle},
+    {"x", Trace::Cross},         {"+", Trace::Plus},      {"plus", Trace::Plus},         {"*", Trace::Star},
+    {"star", Trace::Star},       {"s", Trace::Square},    {"square", Trace::Square},     {"d", Trace::Diamond},
+    {"diamond", Trace::Diamond}, {"t", Trace::Triangle},  {"triangle", Trace::Triangle},
 };
 
 constexpr Token<unsigned int> ColorTokens[] = {
-    {"b", ChartColors::Blue},   {"blue", ChartColors::Blue},       {"g", ChartColors::Green},
-    {"green", ChartColors::Green}, {"r", ChartColors::Red},         {"red", ChartColors::Red},
-    {"c", ChartColors::Cyan},   {"cyan", ChartColors::Cyan},       {"m", ChartColors::Magenta},
-    {"magenta", ChartColors::Magenta}, {"y", ChartColors::Yellow}, {"yellow", ChartColors::Yellow},
+    {"b", ChartColors::Blue},          {"blue", ChartColors::Blue}, {"g", ChartColors::Green},
+    {"green", ChartColors::Green},     {"r", ChartColors::Red},     {"red", ChartColors::Red},
+    {"c", ChartColors::Cyan},          {"cyan", ChartColors::Cyan}, {"m", ChartColors::Magenta},
+    {"magenta", ChartColors::Magenta}, {"y", ChartColors::Yellow},  {"yellow", ChartColors::Yellow},
 };
 
-template<typename Value, std::size_t N>
+template <typename Value, std::size_t N>
 std::optional<Value> firstNamed(const QStringList &pieces, const Token<Value> (&tokens)[N])
 {
     for (const QString &piece : pieces) {

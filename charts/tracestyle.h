@@ -14,10 +14,10 @@ class TraceStyle
 public:
     explicit TraceStyle(const QString &style);
 
-    int GetLineStyle() const;   // solid when no token names one
-    int GetMarkerStyle() const; // no marker when no token names one
+    int GetLineStyle() const;    // solid when no token names one
+    int GetMarkerStyle() const;  // no marker when no token names one
     qint64 GetLineWidth() const; // 1 when no token names one
-    QColor GetColor() const;    // black when no token names one
+    QColor GetColor() const;     // black when no token names one
 
 private:
     QStringList m_pieces;

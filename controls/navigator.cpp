@@ -68,7 +68,6 @@ QToolButton *Navigator::makeButton(const QString &name, const QString &accessibl
     return button;
 }
 
-
 void Navigator::setList(NavigableList *list)
 {
     disconnect(m_listGone);
@@ -97,9 +96,18 @@ void Navigator::setRow(qint64 row)
         m_list->setListIndex(int(m_row));
 }
 
-void Navigator::FirstButton_Action() { setRow(0); }
-void Navigator::NextButton_Action() { setRow(m_row + 1); }
-void Navigator::PrevButton_Action() { setRow(m_row - 1); }
+void Navigator::FirstButton_Action()
+{
+    setRow(0);
+}
+void Navigator::NextButton_Action()
+{
+    setRow(m_row + 1);
+}
+void Navigator::PrevButton_Action()
+{
+    setRow(m_row - 1);
+}
 
 void Navigator::LastButton_Action()
 {

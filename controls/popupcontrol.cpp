@@ -6,8 +6,7 @@
 
 PopUpControl::PopUpControl(QWidget *parent)
     : QComboBox(parent)
-{
-}
+{}
 
 void PopUpControl::Event_Open(const QStringList &WFNames, const QStringList &CSNames)
 {

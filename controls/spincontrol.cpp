@@ -82,7 +82,6 @@ void SpinControl::CreateControls()
     connect(arrows, &UpDownArrows::up, this, [this] { HandleKeys(Qt::Key_Up); });
 }
 
-
 void SpinControl::placeParts()
 {
     const int extraWidth = width() - DesignWidth;

@@ -99,7 +99,6 @@ QLineEdit *TimeControl::makeField(const QString &name, const QString &accessible
     return field;
 }
 
-
 quint16 TimeControl::Time() const
 {
     const qint64 total = fieldValue(HrText()) * 3600 + fieldValue(MinText()) * 60 + fieldValue(SecText());
@@ -123,8 +122,7 @@ bool TimeControl::eventFilter(QObject *watched, QEvent *event)
         // the selection: select again once the press is handled.
         if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
             QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
-    }
-    else if (field && event->type() == QEvent::KeyPress)
+    } else if (field && event->type() == QEvent::KeyPress)
         return HandleKeys(static_cast<QKeyEvent *>(event)->key());
     return QWidget::eventFilter(watched, event);
 }

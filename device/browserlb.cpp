@@ -157,7 +157,8 @@ double BrowserLB::sessionLength(const QFileInfo &file) const
 
 double BrowserLB::audioDuration(const QFileInfo &file)
 {
-    const std::optional<QString> duration = m_mediaInfo.generalDuration(QDir::toNativeSeparators(file.absoluteFilePath()));
+    const std::optional<QString> duration =
+        m_mediaInfo.generalDuration(QDir::toNativeSeparators(file.absoluteFilePath()));
     if (!duration) {
         logLengthFailure(file);
         return 0;
@@ -172,6 +173,6 @@ QString BrowserLB::FormatTime(qint64 seconds)
 {
     static const NumberPattern WithColon = NumberPattern::fromText(u"00\\:");
     return Format::number(Fixed4::fromInt(seconds / 3600), WithColon)
-        + Format::number(Fixed4::fromInt(seconds / 60 % 60), WithColon)
-        + Format::number(Fixed4::fromInt(seconds % 60), Patterns::TwoDigits);
+           + Format::number(Fixed4::fromInt(seconds / 60 % 60), WithColon)
+           + Format::number(Fixed4::fromInt(seconds % 60), Patterns::TwoDigits);
 }

@@ -29,8 +29,7 @@ public:
     // step, and tests each one whose name (letter case ignored) is not among
     // seenVolNames, the names the previous pass walked. Each name is walked
     // once, however the volumes move meanwhile.
-    static Result walk(const QStringList &seenVolNames, const MountedVolumes &mounted,
-                       const DriveTest &isVolTavani);
+    static Result walk(const QStringList &seenVolNames, const MountedVolumes &mounted, const DriveTest &isVolTavani);
 
     // Appends what the walk found and the list does not hold yet, then
     // removes every entry whose name the walk did not meet. Returns whether

@@ -11,8 +11,7 @@ DriveTypeQuery::DriveTypeQuery(QString program, QStringList arguments, QString l
     , m_lineEnd(std::move(lineEnd))
     , m_key(std::move(key))
     , m_expectedValue(std::move(expectedValue))
-{
-}
+{}
 
 DriveTypeQuery DriveTypeQuery::wmic(const QString &nativeRootPath)
 {

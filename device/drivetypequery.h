@@ -31,8 +31,7 @@ public:
     bool reportsRemovable(const QByteArray &output) const;
 
 private:
-    DriveTypeQuery(QString program, QStringList arguments, QString lineEnd, QString key,
-                   QString expectedValue);
+    DriveTypeQuery(QString program, QStringList arguments, QString lineEnd, QString key, QString expectedValue);
 
     QString m_program;
     QStringList m_arguments;

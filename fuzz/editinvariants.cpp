@@ -31,8 +31,7 @@ EditInvariants::EditInvariants(MainWindow &window, const FakeDialogs &dialogs, c
     , m_grid(*window.SessionTable())
     , m_dialogs(dialogs)
     , m_processes(processes)
-{
-}
+{}
 
 void EditInvariants::fail(const QString &what) const
 {
@@ -82,7 +81,9 @@ void EditInvariants::checkRowCounts() const
     const int documentRows = m_document.rowCount();
     if (rows != counted || rows != documentRows)
         fail(QStringLiteral("the grid has %1 rows, the header counts %2 segments, the document has %3 rows")
-                 .arg(rows).arg(counted).arg(documentRows));
+                 .arg(rows)
+                 .arg(counted)
+                 .arg(documentRows));
     if (ColumnOrder::of(m_grid) != m_document.columnFields())
         fail(QStringLiteral("the grid's columns show other fields than the document's column order names"));
     for (int row = 0; row < rows; ++row) {
@@ -122,8 +123,8 @@ void EditInvariants::checkUndoHistory()
         m_snapshots.pop_back();
     } else if (depth == known) {
         if (now != m_before)
-            fail(QStringLiteral("the image changed without an undo step: ") + describe(m_before) + QStringLiteral(" became ")
-                 + describe(now));
+            fail(QStringLiteral("the image changed without an undo step: ") + describe(m_before)
+                 + QStringLiteral(" became ") + describe(now));
     } else {
         fail(QStringLiteral("the undo stack went from %1 to %2 steps in one step").arg(known).arg(depth));
     }
@@ -215,7 +216,8 @@ void EditInvariants::checkSaved(const QString &path)
         fail(QStringLiteral("the saved file cannot be read"));
     const QByteArray saved = file.readAll();
     if (saved != current().Raw())
-        fail(QStringLiteral("saved ") + describe(saved) + QStringLiteral(", the image is ") + describe(current().Raw()));
+        fail(QStringLiteral("saved ") + describe(saved) + QStringLiteral(", the image is ")
+             + describe(current().Raw()));
     if (m_window.ContentsChanged())
         fail(QStringLiteral("the window still has unsaved changes after saving"));
 }
@@ -226,8 +228,8 @@ void EditInvariants::checkFullyUndone()
     if (m_document.undoCount() != 0)
         fail(QStringLiteral("undo steps remain"));
     if (current().Raw() != m_loadedBytes)
-        fail(QStringLiteral("undoing every step gave ") + describe(current().Raw()) + QStringLiteral(", not the loaded ")
-             + describe(m_loadedBytes));
+        fail(QStringLiteral("undoing every step gave ") + describe(current().Raw())
+             + QStringLiteral(", not the loaded ") + describe(m_loadedBytes));
     if (m_grid.ListCount() != current().Header().Value(0))
         fail(QStringLiteral("the grid does not show the loaded session's rows"));
 }

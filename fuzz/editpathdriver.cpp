@@ -52,9 +52,9 @@ struct KeyPress
 
 // The cell editor's keys and one the text field keeps for itself.
 constexpr KeyPress EditorKeys[] = {
-    {Qt::Key_Tab, Qt::NoModifier},     {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Return, Qt::NoModifier},
-    {Qt::Key_Return, Qt::ShiftModifier}, {Qt::Key_Escape, Qt::NoModifier},   {Qt::Key_Up, Qt::NoModifier},
-    {Qt::Key_Down, Qt::NoModifier},    {Qt::Key_Backspace, Qt::NoModifier},
+    {Qt::Key_Tab, Qt::NoModifier},       {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Return, Qt::NoModifier},
+    {Qt::Key_Return, Qt::ShiftModifier}, {Qt::Key_Escape, Qt::NoModifier},     {Qt::Key_Up, Qt::NoModifier},
+    {Qt::Key_Down, Qt::NoModifier},      {Qt::Key_Backspace, Qt::NoModifier},
 };
 
 constexpr Qt::Key PopupKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
@@ -170,8 +170,7 @@ void EditPathDriver::trace(const char *step) const
         return;
     std::fprintf(stderr, "%-28s rows %d, undo steps %zu, editor at %d,%d, rows selected %d\n", step,
                  m_grid->ListCount(), std::size_t(m_window->document().undoCount()), m_grid->CurrentRow(),
-                 m_grid->CurrentColumn(),
-                 m_grid->SelCount());
+                 m_grid->CurrentColumn(), m_grid->SelCount());
 }
 
 void EditPathDriver::settle()

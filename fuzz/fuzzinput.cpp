@@ -5,8 +5,7 @@
 FuzzInput::FuzzInput(const std::uint8_t *data, std::size_t size)
     : m_data(data)
     , m_size(size)
-{
-}
+{}
 
 quint8 FuzzInput::byte()
 {

@@ -55,8 +55,8 @@ QByteArray fromInput(FuzzInput &input)
 
     QByteArray image((firstRecordWord + records * wordsPerRecord) * 2 + trailingBytes, '\0');
     const quint16 header[HeaderWords] = {
-        quint16(count), quint16(firstRecordWord + 1), input.word(), version,
-        quint16(input.below(6)), // colour modes: 4 named, two past them
+        quint16(count),           quint16(firstRecordWord + 1), input.word(), version,
+        quint16(input.below(6)),  // colour modes: 4 named, two past them
         quint16(input.below(19)), // global colour sets: 17 named, two past them
     };
     for (int n = 0; n < HeaderWords; ++n)

@@ -11,8 +11,7 @@
 CellDelegate::CellDelegate(CustomListBox *grid)
     : QStyledItemDelegate(grid)
     , m_grid(grid)
-{
-}
+{}
 
 void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -35,8 +34,9 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         font.setBold(look.bold);
         font.setItalic(look.italic);
         painter->setFont(font);
-        const QColor color = look.textColor ? *look.textColor
-                           : option.palette.color(rowHighlight ? QPalette::HighlightedText : QPalette::Text);
+        const QColor color = look.textColor
+                                 ? *look.textColor
+                                 : option.palette.color(rowHighlight ? QPalette::HighlightedText : QPalette::Text);
         painter->setPen(color);
         const int offset = index.data(GridModel::AlignmentOffsetRole).toInt();
         const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
@@ -64,7 +64,8 @@ void CellDelegate::setModelData(QWidget *, QAbstractItemModel *, const QModelInd
     // A commit is the editor's own, into every selected cell at once.
 }
 
-void CellDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void CellDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                        const QModelIndex &index) const
 {
     editor->setGeometry(m_grid->CC->placeOver(option.rect, index.column()));
 }

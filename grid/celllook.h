@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QColor>
 #include <QAnyStringView>
+#include <QColor>
 
 #include <optional>
 
@@ -13,10 +13,10 @@ struct CellLook
     {
         int row = 0;
         int column = 0;
-        int field = -1;           // the field the column shows
-        bool selectedCell = false; // one of the extra selected cells
+        int field = -1;             // the field the column shows
+        bool selectedCell = false;  // one of the extra selected cells
         bool draggedColumn = false; // the column of a heading drag under way
-        int waveform = 1;         // value of the waveform that a pulse-width field belongs to
+        int waveform = 1;           // value of the waveform that a pulse-width field belongs to
         bool showDiffs = false;
         QAnyStringView text;
         std::optional<QAnyStringView> snapshotText; // the newest snapshot's text, when it has this row
@@ -31,5 +31,4 @@ struct CellLook
     bool blank = false;
 
     static CellLook of(const State &state);
-
 };

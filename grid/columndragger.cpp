@@ -40,11 +40,8 @@ bool ColumnDragger::eventFilter(QObject *, QEvent *event)
             return false;
         MouseUp();
         return true;
-    case QEvent::Leave:
-        m_grid->unsetCursor();
-        return false;
-    default:
-        return false;
+    case QEvent::Leave: m_grid->unsetCursor(); return false;
+    default: return false;
     }
 }
 

@@ -1,15 +1,15 @@
 #include "grid/customcell.h"
 
+#include "grid/columnsetting.h"
 #include "grid/customlistbox.h"
 #include "platform/anchorlayout.h"
-#include "grid/columnsetting.h"
 #include "session/segmentfield.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QToolButton>
@@ -58,9 +58,11 @@ void CustomCell::CreateControls()
     m_spinTextField->setAccessibleName(QStringLiteral("Value"));
     m_spinTextField->installEventFilter(this);
     // What the system's masks "999.99" and "999\%" let through.
-    m_hundredthsInput = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}(\\.\\d{0,2})?")), this);
+    m_hundredthsInput =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}(\\.\\d{0,2})?")), this);
     m_percentInput = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}%?")), this);
-    layout->addWidget(m_spinTextField, QRect(0, 2, 83, 22), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    layout->addWidget(m_spinTextField, QRect(0, 2, 83, 22),
+                      Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
     m_spinUpDownArrows = new QWidget(this);
     m_spinUpDownArrows->setObjectName(QStringLiteral("SpinUpDownArrows"));
@@ -227,24 +229,17 @@ void CustomCell::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-
 int CustomCell::keyCode(const QKeyEvent &key)
 {
     switch (key.key()) {
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return Tab;
+    case Qt::Key_Backtab: return Tab;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return Return;
-    case Qt::Key_Escape:
-        return Esc;
-    case Qt::Key_Up:
-        return UpArrow;
-    case Qt::Key_Down:
-        return DownArrow;
-    default:
-        return 0;
+    case Qt::Key_Enter: return Return;
+    case Qt::Key_Escape: return Esc;
+    case Qt::Key_Up: return UpArrow;
+    case Qt::Key_Down: return DownArrow;
+    default: return 0;
     }
 }
 
@@ -256,25 +251,16 @@ bool CustomCell::isShifted(const QKeyEvent &key)
 bool CustomCell::HandleKeys(int code, bool shift)
 {
     switch (code) {
-    case Tab:
-        moveToColumn(shift);
-        return true;
-    case Return:
-        moveToRow(shift);
-        return true;
+    case Tab: moveToColumn(shift); return true;
+    case Return: moveToRow(shift); return true;
     case Esc:
         m_table->SelectedCells.clear();
         m_table->ReDraw();
         Activate();
         return true;
-    case UpArrow:
-        step(+1);
-        return true;
-    case DownArrow:
-        step(-1);
-        return true;
-    default:
-        return false;
+    case UpArrow: step(+1); return true;
+    case DownArrow: step(-1); return true;
+    default: return false;
     }
 }
 
@@ -317,7 +303,8 @@ void CustomCell::step(int direction)
     // Steps pass the limits by less than one; the commit clamps them.
     const Fixed4 value = Format::leadingNumber(m_spinTextField->text());
     const Fixed4 one = Fixed4::fromInt(1);
-    const Fixed4 stepped = direction > 0 ? (value < m_max ? value + one : m_max) : (value > Fixed4() ? value - one : Fixed4());
+    const Fixed4 stepped =
+        direction > 0 ? (value < m_max ? value + one : m_max) : (value > Fixed4() ? value - one : Fixed4());
     m_spinTextField->setText(Format::number(stepped, m_fmt));
     const int index = m_dropDown->currentIndex();
     if (direction > 0 && index > 0)

@@ -29,10 +29,10 @@ struct LaidOutColumn
 };
 
 const LaidOutColumn Layout[CustomListBox::LaidOutColumns] = {
-    {" ", 35}, {"Time", 65}, {"Beat", 54}, {"L Ptch", 54}, {"R Ptch", 54}, {"L Phse", 54}, {"S Phse", 54},
-    {"L AMDpth", 70}, {"S AMDpth", 70}, {"Bright", 54}, {"Vol", 54}, {"SndWF", 78}, {"SndModWF", 78},
-    {"LgtModWF", 78}, {"LgtModPW", 68}, {"SndPW", 68}, {"SndModPW", 68}, {"SegCS", 95}, {"Red", 40},
-    {"Grn", 40}, {"Blue", 40},
+    {" ", 35},        {"Time", 65},     {"Beat", 54},     {"L Ptch", 54}, {"R Ptch", 54},   {"L Phse", 54},
+    {"S Phse", 54},   {"L AMDpth", 70}, {"S AMDpth", 70}, {"Bright", 54}, {"Vol", 54},      {"SndWF", 78},
+    {"SndModWF", 78}, {"LgtModWF", 78}, {"LgtModPW", 68}, {"SndPW", 68},  {"SndModPW", 68}, {"SegCS", 95},
+    {"Red", 40},      {"Grn", 40},      {"Blue", 40},
 };
 
 bool isNameColumn(int column)
@@ -206,7 +206,8 @@ int CustomListBox::ListIndex() const
 void CustomListBox::setListIndex(int row)
 {
     if (row >= 0 && row < ListCount()) {
-        selectionModel()->select(m_model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->select(m_model->index(row, 0),
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::NoUpdate);
     } else {
         selectionModel()->clearSelection();
@@ -227,8 +228,9 @@ void CustomListBox::setSelected(int row, bool selected)
 {
     if (row < 0 || row >= ListCount())
         return;
-    selectionModel()->select(m_model->index(row, 0), (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
-                                                         | QItemSelectionModel::Rows);
+    selectionModel()->select(m_model->index(row, 0),
+                             (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
+                                 | QItemSelectionModel::Rows);
 }
 
 QList<int> CustomListBox::selectedRowNumbers() const

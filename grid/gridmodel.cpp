@@ -77,17 +77,16 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-    case Qt::AccessibleTextRole:
-        return text(index.row(), index.column());
+    case Qt::AccessibleTextRole: return text(index.row(), index.column());
     case Qt::TextAlignmentRole: {
         const int code = alignment(index.column());
-        const Qt::Alignment horizontal = code == Right ? Qt::AlignRight : code == Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+        const Qt::Alignment horizontal = code == Right    ? Qt::AlignRight
+                                         : code == Centre ? Qt::AlignHCenter
+                                                          : Qt::AlignLeft;
         return int(horizontal | Qt::AlignVCenter);
     }
-    case AlignmentOffsetRole:
-        return alignmentOffset(index.column());
-    default:
-        return {};
+    case AlignmentOffsetRole: return alignmentOffset(index.column());
+    default: return {};
     }
 }
 

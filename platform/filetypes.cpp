@@ -19,11 +19,20 @@ QStringView fileExtension(const QString &fileName)
 
 namespace FileTypes {
 
-void add(const FileType &type) { types().append(type); }
+void add(const FileType &type)
+{
+    types().append(type);
+}
 
-const QList<FileType> &registered() { return types(); }
+const QList<FileType> &registered()
+{
+    return types();
+}
 
-void clear() { types().clear(); }
+void clear()
+{
+    types().clear();
+}
 
 QString typeNameOf(const QString &fileName)
 {

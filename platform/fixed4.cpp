@@ -16,8 +16,7 @@ qint64 roundedQuotient(__int128 numerator, __int128 denominator)
         denominator = -denominator;
     }
     const __int128 half = denominator / 2;
-    const __int128 q = numerator >= 0 ? (numerator + half) / denominator
-                                      : -((-numerator + half) / denominator);
+    const __int128 q = numerator >= 0 ? (numerator + half) / denominator : -((-numerator + half) / denominator);
     constexpr auto max = std::numeric_limits<qint64>::max();
     constexpr auto min = std::numeric_limits<qint64>::min();
     return q > max ? max : q < min ? min : qint64(q);

@@ -36,11 +36,17 @@ public:
     // Products and quotients are rounded half away from zero to four decimals.
     Fixed4 operator*(Fixed4 other) const;
     Fixed4 operator/(Fixed4 other) const;
-    Fixed4 &operator+=(Fixed4 other) { m_units += other.m_units; return *this; }
+    Fixed4 &operator+=(Fixed4 other)
+    {
+        m_units += other.m_units;
+        return *this;
+    }
 
     constexpr auto operator<=>(const Fixed4 &) const = default;
 
 private:
-    constexpr explicit Fixed4(qint64 units) : m_units(units) {}
+    constexpr explicit Fixed4(qint64 units)
+        : m_units(units)
+    {}
     qint64 m_units = 0;
 };

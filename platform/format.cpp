@@ -32,7 +32,8 @@ FormattedNumber formatNumber(Fixed4 value, NumberPattern pattern)
     const bool negative = value.units() < 0;
     // Magnitude in units of the last shown decimal, rounded half away from zero.
     const quint64 magnitude = negative ? quint64(-(value.units() + 1)) + 1 : quint64(value.units());
-    const quint64 scaled = magnitude / quint64(divisor) + (magnitude % quint64(divisor) * 2 >= quint64(divisor) ? 1 : 0);
+    const quint64 scaled =
+        magnitude / quint64(divisor) + (magnitude % quint64(divisor) * 2 >= quint64(divisor) ? 1 : 0);
 
     char digits[24];
     int count = 0;
@@ -78,9 +79,18 @@ namespace {
 
 // Code units of the three kinds of text a QAnyStringView may hold; digits,
 // signs and the point are ASCII in all of them.
-char32_t codeUnit(QChar c) { return c.unicode(); }
-char32_t codeUnit(QLatin1Char c) { return c.unicode(); }
-char32_t codeUnit(char c) { return static_cast<unsigned char>(c); }
+char32_t codeUnit(QChar c)
+{
+    return c.unicode();
+}
+char32_t codeUnit(QLatin1Char c)
+{
+    return c.unicode();
+}
+char32_t codeUnit(char c)
+{
+    return static_cast<unsigned char>(c);
+}
 
 template <typename View>
 Fixed4 leadingNumberOf(View text)

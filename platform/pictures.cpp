@@ -25,11 +25,20 @@ Pictures::Loader &currentLoader()
 
 namespace Pictures {
 
-Picture load(const QStringList &fileNames) { return currentLoader()(fileNames); }
+Picture load(const QStringList &fileNames)
+{
+    return currentLoader()(fileNames);
+}
 
-void setLoader(Loader loader) { currentLoader() = std::move(loader); }
+void setLoader(Loader loader)
+{
+    currentLoader() = std::move(loader);
+}
 
-void resetLoader() { currentLoader() = loadFromResources; }
+void resetLoader()
+{
+    currentLoader() = loadFromResources;
+}
 
 } // namespace Pictures
 

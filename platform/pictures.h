@@ -28,7 +28,9 @@ void resetLoader();
 class CachedPicture
 {
 public:
-    explicit CachedPicture(QStringList fileNames) : m_fileNames(std::move(fileNames)) {}
+    explicit CachedPicture(QStringList fileNames)
+        : m_fileNames(std::move(fileNames))
+    {}
 
     Picture get();
     void clear() { m_picture = {}; }

@@ -60,7 +60,8 @@ std::optional<Result> runModal(Dialog *dialog, Result (*resultOf)(Dialog &, int)
 
 QString chosenFile(QFileDialog &dialog, int code)
 {
-    return code == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().constFirst() : QString();
+    return code == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().constFirst()
+                                                                          : QString();
 }
 
 } // namespace

@@ -32,9 +32,15 @@ QString folder()
     return overridden.isEmpty() ? folderBesideExecutable() : overridden;
 }
 
-void setFolder(const QString &path) { overriddenFolder() = path; }
+void setFolder(const QString &path)
+{
+    overriddenFolder() = path;
+}
 
-void resetFolder() { overriddenFolder().clear(); }
+void resetFolder()
+{
+    overriddenFolder().clear();
+}
 
 QString item(const QString &name)
 {

@@ -33,14 +33,35 @@ T &require(const std::unique_ptr<T> &service, const char *name)
 
 namespace Services {
 
-Dialogs &dialogs() { return require(installed().dialogs, "Dialogs"); }
-Processes &processes() { return require(installed().processes, "Processes"); }
-Volumes &volumes() { return require(installed().volumes, "Volumes"); }
+Dialogs &dialogs()
+{
+    return require(installed().dialogs, "Dialogs");
+}
+Processes &processes()
+{
+    return require(installed().processes, "Processes");
+}
+Volumes &volumes()
+{
+    return require(installed().volumes, "Volumes");
+}
 
-void setDialogs(std::unique_ptr<Dialogs> dialogs) { installed().dialogs = std::move(dialogs); }
-void setProcesses(std::unique_ptr<Processes> processes) { installed().processes = std::move(processes); }
-void setVolumes(std::unique_ptr<Volumes> volumes) { installed().volumes = std::move(volumes); }
+void setDialogs(std::unique_ptr<Dialogs> dialogs)
+{
+    installed().dialogs = std::move(dialogs);
+}
+void setProcesses(std::unique_ptr<Processes> processes)
+{
+    installed().processes = std::move(processes);
+}
+void setVolumes(std::unique_ptr<Volumes> volumes)
+{
+    installed().volumes = std::move(volumes);
+}
 
-void reset() { installed() = {}; }
+void reset()
+{
+    installed() = {};
+}
 
 } // namespace Services

@@ -38,8 +38,7 @@ QList<Volume> SystemVolumes::mounted() const
             continue; // pseudo and network file systems are never a device drive
         others.append(toVolume(storage));
     }
-    std::sort(others.begin(), others.end(),
-              [](const Volume &a, const Volume &b) { return a.rootPath < b.rootPath; });
+    std::sort(others.begin(), others.end(), [](const Volume &a, const Volume &b) { return a.rootPath < b.rootPath; });
     return volumes + others;
 }
 

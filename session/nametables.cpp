@@ -5,8 +5,7 @@ namespace NameTables {
 std::optional<quint16> indexOf(std::span<const QLatin1StringView> table, QAnyStringView text)
 {
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (table[i].size() == text.size()
-            && QAnyStringView::compare(table[i], text, Qt::CaseInsensitive) == 0) {
+        if (table[i].size() == text.size() && QAnyStringView::compare(table[i], text, Qt::CaseInsensitive) == 0) {
             return quint16(i);
         }
     }

@@ -49,26 +49,44 @@ namespace SegmentFields {
 
 inline constexpr int Count = 20;
 
-constexpr int number(SegmentField field) { return int(field); }
+constexpr int number(SegmentField field)
+{
+    return int(field);
+}
 
 constexpr FieldKind kindOf(int field)
 {
     switch (field) {
     case 0: return FieldKind::Time;
-    case 1: case 2: case 3: return FieldKind::Hertz;
-    case 10: case 11: case 12: return FieldKind::Waveform;
+    case 1:
+    case 2:
+    case 3: return FieldKind::Hertz;
+    case 10:
+    case 11:
+    case 12: return FieldKind::Waveform;
     case 16: return FieldKind::ColorSet;
-    case 17: case 18: case 19: return FieldKind::ColorByte;
+    case 17:
+    case 18:
+    case 19: return FieldKind::ColorByte;
     default: return field >= 4 && field < Count ? FieldKind::Percent : FieldKind::None;
     }
 }
 
 // Words of hundredths, shown and typed with two decimals.
-constexpr bool isHundredths(int field) { return kindOf(field) == FieldKind::Time || kindOf(field) == FieldKind::Hertz; }
+constexpr bool isHundredths(int field)
+{
+    return kindOf(field) == FieldKind::Time || kindOf(field) == FieldKind::Hertz;
+}
 // Bytes of 255ths, shown and typed as whole percentages.
-constexpr bool isPercent(int field) { return kindOf(field) == FieldKind::Percent || kindOf(field) == FieldKind::ColorByte; }
+constexpr bool isPercent(int field)
+{
+    return kindOf(field) == FieldKind::Percent || kindOf(field) == FieldKind::ColorByte;
+}
 // Indexes into a name table, edited by choosing a name.
-constexpr bool isName(int field) { return kindOf(field) == FieldKind::Waveform || kindOf(field) == FieldKind::ColorSet; }
+constexpr bool isName(int field)
+{
+    return kindOf(field) == FieldKind::Waveform || kindOf(field) == FieldKind::ColorSet;
+}
 
 // The waveform whose square wave lets a pulse width show, or -1 for a field
 // that is not a pulse width.

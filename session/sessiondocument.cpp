@@ -51,7 +51,8 @@ const std::array<quint8, 256> &canonicalPercents()
         std::array<quint8, 256> bytes{};
         for (int byte = 0; byte < 256; ++byte) {
             const FieldText text = tvqSegment::textOf(SegmentFields::number(SegmentField::Volume), quint16(byte));
-            bytes[std::size_t(byte)] = quint8(*tvqSegment::valueOf(SegmentFields::number(SegmentField::Volume), text.view(), 0));
+            bytes[std::size_t(byte)] =
+                quint8(*tvqSegment::valueOf(SegmentFields::number(SegmentField::Volume), text.view(), 0));
         }
         return bytes;
     }();
@@ -200,10 +201,13 @@ std::optional<QString> SessionDocument::load(const QString &path)
 
     // Never from inside the load: the repair shows dialogs and quits.
     if (m_session.SegLength() > 0 && m_session.wholeRecords() < quint64(m_rows)) {
-        QMetaObject::invokeMethod(this, [this, generation] {
-            if (generation == m_imageGeneration)
-                emit repairNeeded();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == m_imageGeneration)
+                    emit repairNeeded();
+            },
+            Qt::QueuedConnection);
     }
     return std::nullopt;
 }
@@ -502,7 +506,8 @@ void SessionDocument::rebuild(const HeaderChoice &choice)
                 record[at] = char(percents[quint8(record[at])]);
             continue;
         }
-        const char *oldRecordBytes = quint64(row) < oldRecords ? oldImage.constData() + start + oldRecord * row : nullptr;
+        const char *oldRecordBytes =
+            quint64(row) < oldRecords ? oldImage.constData() + start + oldRecord * row : nullptr;
         for (int field : fields) {
             std::optional<quint16> value;
             if (const QString *typed = typedRow ? m_typed.find(row, field) : nullptr)

@@ -7,8 +7,7 @@
 
 tvqHeader::tvqHeader(tvqSession &session)
     : m_session(&session)
-{
-}
+{}
 
 quint16 tvqHeader::Value(quint8 n) const
 {
@@ -23,14 +22,13 @@ void tvqHeader::setValue(quint8 n, quint16 value)
 QString tvqHeader::ValAsString(quint8 n) const
 {
     switch (n) {
-    case 0: case 1: case 2: case 3:
-        return QString::number(Value(n));
-    case 4:
-        return NameTables::nameAt(CCMNames, Value(n));
-    case 5:
-        return NameTables::nameAt(GCSNames, Value(n));
-    default:
-        return {};
+    case 0:
+    case 1:
+    case 2:
+    case 3: return QString::number(Value(n));
+    case 4: return NameTables::nameAt(CCMNames, Value(n));
+    case 5: return NameTables::nameAt(GCSNames, Value(n));
+    default: return {};
     }
 }
 
@@ -38,17 +36,10 @@ void tvqHeader::setValAsString(quint8 n, QAnyStringView text)
 {
     std::optional<quint16> value;
     switch (n) {
-    case 2:
-        value = quint16(Format::leadingNumber(text).truncated());
-        break;
-    case 4:
-        value = NameTables::indexOf(CCMNames, text);
-        break;
-    case 5:
-        value = NameTables::indexOf(GCSNames, text);
-        break;
-    default:
-        break;
+    case 2: value = quint16(Format::leadingNumber(text).truncated()); break;
+    case 4: value = NameTables::indexOf(CCMNames, text); break;
+    case 5: value = NameTables::indexOf(GCSNames, text); break;
+    default: break;
     }
     if (value && *value < 100)
         setValue(n, *value);

@@ -4,7 +4,6 @@
 #include "platform/format.h"
 #include "session/tvqsession.h"
 
-
 namespace {
 
 // A percent byte is the percentage times 2.55; 255 stands for 100 %.
@@ -15,8 +14,7 @@ constexpr Fixed4 PercentScale = Fixed4::fromUnits(25500);
 tvqSegment::tvqSegment(tvqSession &session, int segNum)
     : m_session(&session)
     , m_segNum(segNum)
-{
-}
+{}
 
 quint16 tvqSegment::Value(quint8 field) const
 {
@@ -45,8 +43,7 @@ void tvqSegment::setValue(quint8 field, quint32 value)
     if (!old)
         return;
     // Two byte fields share a word: the odd one is its low byte.
-    const quint16 word = field % 2 ? quint16(value | (*old & 0xFF00))
-                                   : quint16((value << 8) | (*old & 0x00FF));
+    const quint16 word = field % 2 ? quint16(value | (*old & 0xFF00)) : quint16((value << 8) | (*old & 0x00FF));
     m_session->writeWord(*offset, word);
 }
 

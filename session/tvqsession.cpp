@@ -11,13 +11,11 @@ constexpr qsizetype EmptyImageSize = 20;
 
 tvqSession::tvqSession()
     : m_raw(EmptyImageSize, '\0')
-{
-}
+{}
 
 tvqSession::tvqSession(QByteArray image)
     : m_raw(std::move(image))
-{
-}
+{}
 
 quint32 tvqSession::CalcSessTime() const
 {

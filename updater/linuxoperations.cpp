@@ -19,7 +19,9 @@ constexpr int BlkidTimeoutMs = 5000;
 class Descriptor
 {
 public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {}
     ~Descriptor()
     {
         if (m_fd >= 0)
@@ -62,10 +64,10 @@ QString LinuxOperations::GetVolumeName(const Volume &volume)
 
 QString LinuxOperations::blkidLabel(const QString &deviceNode)
 {
-    const PlatformCommand command{QStringLiteral("blkid"),
-                                  {QStringLiteral("-s"), QStringLiteral("LABEL"), QStringLiteral("-o"),
-                                   QStringLiteral("value"), deviceNode},
-                                  QStringLiteral("blkid -s LABEL -o value ") + deviceNode};
+    const PlatformCommand command{
+        QStringLiteral("blkid"),
+        {QStringLiteral("-s"), QStringLiteral("LABEL"), QStringLiteral("-o"), QStringLiteral("value"), deviceNode},
+        QStringLiteral("blkid -s LABEL -o value ") + deviceNode};
     // Asked on the user-interface thread at every poll: a device that does
     // not answer must not freeze the window.
     const Processes::Result result = command.run(BlkidTimeoutMs);

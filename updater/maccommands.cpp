@@ -30,13 +30,15 @@ QString shellPath(const QString &path)
 
 PlatformCommand copy(const QString &sourcePath, const QString &volumeRoot)
 {
-    return {QStringLiteral("rsync"), {sourcePath, volumeRoot},
+    return {QStringLiteral("rsync"),
+            {sourcePath, volumeRoot},
             QStringLiteral("rsync ") + shellPath(sourcePath) + u' ' + shellPath(volumeRoot)};
 }
 
 PlatformCommand eject(const QString &volumeRoot)
 {
-    return {QStringLiteral("diskutil"), {QStringLiteral("unmount"), volumeRoot},
+    return {QStringLiteral("diskutil"),
+            {QStringLiteral("unmount"), volumeRoot},
             QStringLiteral("diskutil unmount ") + shellPath(volumeRoot)};
 }
 

@@ -19,14 +19,14 @@ QString driveRoot(const QString &absolutePath)
 
 QString copyCommandLine(const QString &sourcePath, const QString &driveRoot)
 {
-    return QStringLiteral("copy \"") + windowsPath(sourcePath) + QStringLiteral("\" ")
-        + windowsPath(driveRoot);
+    return QStringLiteral("copy \"") + windowsPath(sourcePath) + QStringLiteral("\" ") + windowsPath(driveRoot);
 }
 
 PlatformCommand eject(const QString &driveRoot)
 {
     const QString root = windowsPath(driveRoot);
-    return {QStringLiteral("mountvol"), {root, QStringLiteral("/P")},
+    return {QStringLiteral("mountvol"),
+            {root, QStringLiteral("/P")},
             QStringLiteral("mountvol ") + root + QStringLiteral(" /P")};
 }
 

@@ -48,16 +48,16 @@ QString WindowsOperations::GetVolumeName(const Volume &volume)
         wchar_t name[NameRoom] = {};
         wchar_t fileSystem[NameRoom] = {};
         kernel32Function<GetVolumeInformationWFunction>("GetVolumeInformationW")(
-            rootPath.c_str(), name, NameRoom, &serialNumber, &maximumComponentLength, &fileSystemFlags,
-            fileSystem, NameRoom);
+            rootPath.c_str(), name, NameRoom, &serialNumber, &maximumComponentLength, &fileSystemFlags, fileSystem,
+            NameRoom);
         return QString::fromWCharArray(name, int(wcsnlen(name, NameRoom)));
     }
     const QByteArray rootPath = root.toLocal8Bit();
     char name[NameRoom] = {};
     char fileSystem[NameRoom] = {};
-    kernel32Function<GetVolumeInformationAFunction>("GetVolumeInformationA")(
-        rootPath.constData(), name, NameRoom, &serialNumber, &maximumComponentLength, &fileSystemFlags,
-        fileSystem, NameRoom);
+    kernel32Function<GetVolumeInformationAFunction>("GetVolumeInformationA")(rootPath.constData(), name, NameRoom,
+                                                                             &serialNumber, &maximumComponentLength,
+                                                                             &fileSystemFlags, fileSystem, NameRoom);
     return QString::fromLocal8Bit(name, qsizetype(qstrnlen(name, NameRoom)));
 }
 

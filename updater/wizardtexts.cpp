@@ -31,7 +31,8 @@ QString startText(const QString &lineEnd)
                        "other end into this computer. "),
         QStringLiteral("Press and hold the center button and press the power button until you see the "
                        "Firmware update screen."),
-    }.join(lineEnd);
+    }
+        .join(lineEnd);
 }
 
 QString foundText(const QString &lineEnd)
@@ -62,24 +63,25 @@ QString doneText(const QString &lineEnd)
                QStringLiteral("Power-cycle your device and go to Settings/Service to check the Firmware "
                               "version. "),
                QStringLiteral("If your device gets stuck in Firmware Update Mode, run this Updater again."),
-           }.join(lineEnd)
-        + lineEnd;
+           }
+               .join(lineEnd)
+           + lineEnd;
 }
 
 QString deviceNotFound(const QString &lineEnd)
 {
     const QString blankLine = lineEnd + lineEnd;
     return QStringLiteral("OV Device Not Found!") + blankLine
-        + QStringLiteral("Is your Oriventa Device connected to the computer with a USB cable and in "
-                         "Firmware Update Mode?")
-        + blankLine
-        + QStringLiteral("Your Device should show a Blue Screen with the words 'USB FW updater' at the top.");
+           + QStringLiteral("Is your Oriventa Device connected to the computer with a USB cable and in "
+                            "Firmware Update Mode?")
+           + blankLine
+           + QStringLiteral("Your Device should show a Blue Screen with the words 'USB FW updater' at the top.");
 }
 
 QString deleteFailed(const QString &lineEnd)
 {
     return QStringLiteral("Old Firmware file could not be Deleted.") + lineEnd + lineEnd
-        + QStringLiteral("Please try again.");
+           + QStringLiteral("Please try again.");
 }
 
 QString copyFailure(const QString &lineEnd, const QString &commandOutput)
@@ -96,14 +98,14 @@ QString ejectFailure(const QString &lineEnd, const QString &deviceName, const QS
 {
     const QString blankLine = lineEnd + lineEnd;
     return QStringLiteral("Unable to Eject ") + deviceName + u'!' + blankLine + QStringLiteral("Error: ")
-        + commandOutput + blankLine + QStringLiteral("Please disconnect your ") + deviceName
-        + QStringLiteral(", ignoring any error messages on your computer.");
+           + commandOutput + blankLine + QStringLiteral("Please disconnect your ") + deviceName
+           + QStringLiteral(", ignoring any error messages on your computer.");
 }
 
 QString otherFilesOnDrive(const QString &lineEnd, const QString &driveName)
 {
     return QStringLiteral("The drive ") + driveName + QStringLiteral(" holds other files and was left unchanged.")
-        + lineEnd + lineEnd + QStringLiteral("Please remove them, then press Next> again.");
+           + lineEnd + lineEnd + QStringLiteral("Please remove them, then press Next> again.");
 }
 
 } // namespace WizardTexts

@@ -6,10 +6,10 @@
 #include "platform/services.h"
 #include "updater/app.h"
 #include "updater/devicemodels.h"
-#include "updater/updaterfiletypes.h"
 #include "updater/platformcommand.h"
 #include "updater/platformoperations.h"
 #include "updater/sametext.h"
+#include "updater/updaterfiletypes.h"
 #include "updater/wizardtexts.h"
 
 #include <QCoreApplication>
@@ -64,7 +64,7 @@ bool containsText(const QStringList &texts, const QString &text)
 bool sameItems(const QStringList &a, const QStringList &b)
 {
     return a.size() == b.size()
-        && std::all_of(a.begin(), a.end(), [&](const QString &name) { return containsText(b, name); });
+           && std::all_of(a.begin(), a.end(), [&](const QString &name) { return containsText(b, name); });
 }
 
 bool isUpdateModeRoot(const QString &rootPath)
@@ -202,13 +202,13 @@ void WizardWindow::CreateControls()
     m_firmwareVersionText = makeLabel(page[Ready], "Label2b", QRect(20, 85, 334, 21), QString(), true);
     m_doneText = makeLabel(page[Done], "Label5", body, WizardTexts::doneText(lineEnd), true);
     m_doneHeading = makeHeading(page[Done], "Header5", QStringLiteral("Tavani Ejected"), 0x110001);
-    m_updatingText = makeLabel(page[Updating], "Label3", QRect(20, 61, 334, 120), WizardTexts::updatingText(lineEnd),
-                               false);
+    m_updatingText =
+        makeLabel(page[Updating], "Label3", QRect(20, 61, 334, 120), WizardTexts::updatingText(lineEnd), false);
     m_updatingText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_copyProgress = makeBusyBar(m_updatingText, "ProgressBar1", QStringLiteral("Copying the firmware"));
     m_updatingHeading = makeHeading(page[Updating], "Header3", QStringLiteral("Updating..."), 0x110001);
-    m_updatedText = makeLabel(page[Updated], "Label4", QRect(20, 63, 334, 120), WizardTexts::updatedText(lineEnd),
-                              true);
+    m_updatedText =
+        makeLabel(page[Updated], "Label4", QRect(20, 63, 334, 120), WizardTexts::updatedText(lineEnd), true);
     m_ejectProgress = makeBusyBar(m_updatedText, "ProgressBar2", QStringLiteral("Ejecting the device"));
     m_updatedHeading = makeHeading(page[Updated], "Header4", QStringLiteral("Firmware Updated!"), 0x009600);
 
@@ -334,9 +334,8 @@ bool WizardWindow::isStillTheDevice(const Volume &volume)
     // Whatever is mounted at the root now, it must be the same device with
     // a label that still names the model found.
     const QList<Volume> volumes = Services::volumes().mounted();
-    const auto now = std::find_if(volumes.begin(), volumes.end(), [&](const Volume &mounted) {
-        return mounted.rootPath == volume.rootPath;
-    });
+    const auto now = std::find_if(volumes.begin(), volumes.end(),
+                                  [&](const Volume &mounted) { return mounted.rootPath == volume.rootPath; });
     if (now == volumes.end() || now == volumes.begin() || now->device != volume.device)
         return false;
     const QString model = DeviceModels::modelForLabel(GetVolumeName(*now));
@@ -412,11 +411,12 @@ bool WizardWindow::copyStep()
         return false;
     }
     m_pages->setCurrentIndex(Updating);
-    runCommand(m_copyProgress,
-               [platform = m_platform, source = m_newFWFile, volume = *m_vol] {
-                   return platform->copyFirmware(source, volume);
-               },
-               &WizardWindow::finishCopy);
+    runCommand(
+        m_copyProgress,
+        [platform = m_platform, source = m_newFWFile, volume = *m_vol] {
+            return platform->copyFirmware(source, volume);
+        },
+        &WizardWindow::finishCopy);
     return true;
 }
 
@@ -450,9 +450,9 @@ bool WizardWindow::ejectStep()
         deviceLost();
         return false;
     }
-    runCommand(m_ejectProgress,
-               [platform = m_platform, volume = *m_vol] { return platform->eject(volume); },
-               &WizardWindow::finishEject);
+    runCommand(
+        m_ejectProgress, [platform = m_platform, volume = *m_vol] { return platform->eject(volume); },
+        &WizardWindow::finishEject);
     return true;
 }
 
@@ -470,7 +470,7 @@ void WizardWindow::finishEject(const Processes::Result &result)
 }
 
 void WizardWindow::runCommand(QProgressBar *progress, std::function<Processes::Result()> work,
-                         void (WizardWindow::*done)(const Processes::Result &))
+                              void (WizardWindow::*done)(const Processes::Result &))
 {
     progress->show();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

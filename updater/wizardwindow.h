@@ -36,25 +36,25 @@ public:
 
     // The controls; the comment names each one's objectName, by which tests
     // and assistive technology find it.
-    QStackedWidget *pages() const { return m_pages; }               // PagePanel1
-    QLabel *startHeading() const { return m_startHeading; }         // Header0
-    QLabel *startText() const { return m_startText; }               // Label0
-    QLabel *foundHeading() const { return m_foundHeading; }         // Header1
-    QLabel *foundText() const { return m_foundText; }               // Label1
-    QLabel *readyHeading() const { return m_readyHeading; }         // Header2
-    QLabel *readyStepText() const { return m_readyStepText; }       // Label2a
+    QStackedWidget *pages() const { return m_pages; }                     // PagePanel1
+    QLabel *startHeading() const { return m_startHeading; }               // Header0
+    QLabel *startText() const { return m_startText; }                     // Label0
+    QLabel *foundHeading() const { return m_foundHeading; }               // Header1
+    QLabel *foundText() const { return m_foundText; }                     // Label1
+    QLabel *readyHeading() const { return m_readyHeading; }               // Header2
+    QLabel *readyStepText() const { return m_readyStepText; }             // Label2a
     QLabel *firmwareVersionText() const { return m_firmwareVersionText; } // Label2b
-    QLabel *readyText() const { return m_readyText; }               // Label2c
-    QLabel *updatingHeading() const { return m_updatingHeading; }   // Header3
-    QLabel *updatingText() const { return m_updatingText; }         // Label3
-    QProgressBar *copyProgress() const { return m_copyProgress; }   // ProgressBar1
-    QLabel *updatedHeading() const { return m_updatedHeading; }     // Header4
-    QLabel *updatedText() const { return m_updatedText; }           // Label4
-    QProgressBar *ejectProgress() const { return m_ejectProgress; } // ProgressBar2
-    QLabel *doneHeading() const { return m_doneHeading; }           // Header5
-    QLabel *doneText() const { return m_doneText; }                 // Label5
-    QPushButton *nextButton() const { return m_nextButton; }        // PushButton1
-    QTimer *pollTimer() const { return m_pollTimer; }               // Timer1
+    QLabel *readyText() const { return m_readyText; }                     // Label2c
+    QLabel *updatingHeading() const { return m_updatingHeading; }         // Header3
+    QLabel *updatingText() const { return m_updatingText; }               // Label3
+    QProgressBar *copyProgress() const { return m_copyProgress; }         // ProgressBar1
+    QLabel *updatedHeading() const { return m_updatedHeading; }           // Header4
+    QLabel *updatedText() const { return m_updatedText; }                 // Label4
+    QProgressBar *ejectProgress() const { return m_ejectProgress; }       // ProgressBar2
+    QLabel *doneHeading() const { return m_doneHeading; }                 // Header5
+    QLabel *doneText() const { return m_doneText; }                       // Label5
+    QPushButton *nextButton() const { return m_nextButton; }              // PushButton1
+    QTimer *pollTimer() const { return m_pollTimer; }                     // Timer1
 
     // What one step leaves for the next.
     const std::optional<Volume> &Vol() const { return m_vol; }

@@ -119,12 +119,16 @@ QString closingMessage(bool saved)
     const QString &eol = EndOfLine;
     QString text = QStringLiteral("*** PROGRAM WILL NOW CLOSE ***") + eol + eol;
     if (saved) {
-        text += QStringLiteral("The new file SHOULD now be ok when you open it.") + eol + eol
-              + QStringLiteral("There is also a chance that the file still needs more repair and this same error will come up again.")
-              + eol + QStringLiteral("Just keep repeating this process until it opens properly.");
+        text +=
+            QStringLiteral("The new file SHOULD now be ok when you open it.") + eol + eol
+            + QStringLiteral(
+                "There is also a chance that the file still needs more repair and this same error will come up again.")
+            + eol + QStringLiteral("Just keep repeating this process until it opens properly.");
     } else {
-        text += QStringLiteral("You did not save the file, so if you try to open the same file this same error will come up again.")
-              + eol + QStringLiteral("If you repeat the process and save the file it will eventually open properly.");
+        text +=
+            QStringLiteral(
+                "You did not save the file, so if you try to open the same file this same error will come up again.")
+            + eol + QStringLiteral("If you repeat the process and save the file it will eventually open properly.");
     }
     return text;
 }
@@ -202,8 +206,8 @@ void MainWindow::Layout()
 // before any handler is connected, so building the window runs no handler.
 void MainWindow::CreateControls()
 {
-    m_versionLabel = addControl(makeLabel(QStringLiteral("v"), Qt::AlignRight), "VersionLabel",
-                                {1171, 380, 124, 17}, RightBottom);
+    m_versionLabel =
+        addControl(makeLabel(QStringLiteral("v"), Qt::AlignRight), "VersionLabel", {1171, 380, 124, 17}, RightBottom);
     m_versionLabel->setAccessibleDescription(QStringLiteral("Version of the editor"));
     setTextColor(m_versionLabel, 0x858585);
 
@@ -267,16 +271,16 @@ void MainWindow::createHeaderControls()
     m_colorModePopup->setAccessibleName(QStringLiteral("Color Control Mode"));
     m_colorModeLabel = addControl(makeLabel(QStringLiteral("Color Control Mode"), Qt::AlignLeft), "CCMLabel",
                                   {130, 5, 140, 20}, LeftTop);
-    m_globalColorSetLabel = addControl(makeLabel(QStringLiteral("Global ColorSet"), Qt::AlignLeft), "GCSLabel",
-                                       {342, 5, 103, 20}, LeftTop);
+    m_globalColorSetLabel =
+        addControl(makeLabel(QStringLiteral("Global ColorSet"), Qt::AlignLeft), "GCSLabel", {342, 5, 103, 20}, LeftTop);
     m_sessionLengthLabel = addControl(makeLabel(QStringLiteral("Session Length"), Qt::AlignLeft), "SessTimeLabel",
                                       {1118, 3, 119, 20}, RightTop);
     m_versionPopup = addControl(new QComboBox, "TVQVerPopup", {19, 30, 52, 20}, LeftTop);
     m_versionPopup->addItems({QStringLiteral("1"), QStringLiteral("2")});
     m_versionPopup->setCurrentIndex(-1);
     m_versionPopup->setAccessibleName(QStringLiteral("TVQ Version"));
-    m_versionPopupLabel = addControl(makeLabel(QStringLiteral("TVQ Version"), Qt::AlignLeft), "TVQVerLabel",
-                                     {10, 5, 76, 20}, LeftTop);
+    m_versionPopupLabel =
+        addControl(makeLabel(QStringLiteral("TVQ Version"), Qt::AlignLeft), "TVQVerLabel", {10, 5, 76, 20}, LeftTop);
     m_sessionLength = addControl(new TimeControl, "SessTime", {1108, 22, 129, 37}, RightTop);
     m_sessionLength->setTime(0);
     m_sessionLength->setAccessibleName(QStringLiteral("Session Length"));
@@ -290,8 +294,9 @@ void MainWindow::createHeaderControls()
 
 void MainWindow::createButtons()
 {
-    m_splitButton = addControl(makeButton(QStringLiteral("SPLIT"), QStringLiteral("Splits each selected segment in two")),
-                               "SplitButton", {1237, 20, 61, 41}, RightTop);
+    m_splitButton =
+        addControl(makeButton(QStringLiteral("SPLIT"), QStringLiteral("Splits each selected segment in two")),
+                   "SplitButton", {1237, 20, 61, 41}, RightTop);
     m_splitButton->setEnabled(false);
     m_addButton = addControl(makeButton(QStringLiteral("+"), QStringLiteral("Adds a segment after the last")),
                              "AddButton", {11, 383, 32, 15}, LeftBottom);
@@ -350,14 +355,10 @@ QAction *MainWindow::menuItem(const QString &name) const
 void MainWindow::AddMenuHandlers()
 {
     const std::pair<const char *, bool (MainWindow::*)()> handlers[] = {
-        {"EditPaste", &MainWindow::_EditPaste_Action},
-        {"EditClear", &MainWindow::_EditClear_Action},
-        {"FileOpen", &MainWindow::_FileOpen_Action},
-        {"EditUndo", &MainWindow::_EditUndo_Action},
-        {"FileSave", &MainWindow::_FileSave_Action},
-        {"EditAdd", &MainWindow::_EditAdd_Action},
-        {"FileNew", &MainWindow::_FileNew_Action},
-        {"ToolsUpdate", &MainWindow::_ToolsUpdate_Action},
+        {"EditPaste", &MainWindow::_EditPaste_Action},       {"EditClear", &MainWindow::_EditClear_Action},
+        {"FileOpen", &MainWindow::_FileOpen_Action},         {"EditUndo", &MainWindow::_EditUndo_Action},
+        {"FileSave", &MainWindow::_FileSave_Action},         {"EditAdd", &MainWindow::_EditAdd_Action},
+        {"FileNew", &MainWindow::_FileNew_Action},           {"ToolsUpdate", &MainWindow::_ToolsUpdate_Action},
         {"ToolsBrowser", &MainWindow::_ToolsBrowser_Action},
     };
     for (const auto &[name, handler] : handlers) {
@@ -484,17 +485,18 @@ bool MainWindow::ContentsChanged() const
 void MainWindow::openDocument(const QString &path)
 {
     if (const std::optional<QString> reason = m_document->load(path)) {
-        Services::dialogs().message(this, QStringLiteral("The file '%1' cannot be opened: %2.")
-                                              .arg(QFileInfo(path).fileName(), *reason),
-                                    QString(), Dialogs::Icon::Warning);
+        Services::dialogs().message(
+            this, QStringLiteral("The file '%1' cannot be opened: %2.").arg(QFileInfo(path).fileName(), *reason),
+            QString(), Dialogs::Icon::Warning);
     }
 }
 
 void MainWindow::Initialize()
 {
     TVQVerPopup()->setEnabled(true);
-    for (const auto &[popup, names] : {std::pair{CCMPopup(), std::span<const QLatin1StringView>(tvqHeader::CCMNames)},
-                                       std::pair{GCSPopup(), std::span<const QLatin1StringView>(tvqHeader::GCSNames)}}) {
+    for (const auto &[popup, names] :
+         {std::pair{CCMPopup(), std::span<const QLatin1StringView>(tvqHeader::CCMNames)},
+          std::pair{GCSPopup(), std::span<const QLatin1StringView>(tvqHeader::GCSNames)}}) {
         popup->clear();
         for (QLatin1StringView name : names)
             popup->addItem(name);
@@ -563,14 +565,14 @@ bool MainWindow::Save()
     if (!m_document->isOpen())
         return false;
     const QFileInfo current(m_document->filePath());
-    const QString chosen = Services::dialogs().saveFile(this, current.absolutePath(), current.fileName(),
-                                                        {TVQFileTypes::TVQFile().name});
+    const QString chosen =
+        Services::dialogs().saveFile(this, current.absolutePath(), current.fileName(), {TVQFileTypes::TVQFile().name});
     if (chosen.isEmpty())
         return false;
     if (const std::optional<QString> reason = writeDurably(chosen, m_document->session().Raw())) {
-        Services::dialogs().message(this, QStringLiteral("The file '%1' could not be saved: %2.")
-                                              .arg(QFileInfo(chosen).fileName(), *reason),
-                                    QString(), Dialogs::Icon::Warning);
+        Services::dialogs().message(
+            this, QStringLiteral("The file '%1' could not be saved: %2.").arg(QFileInfo(chosen).fileName(), *reason),
+            QString(), Dialogs::Icon::Warning);
         return false;
     }
     showMessage(QStringLiteral("File Saved As '") + QFileInfo(chosen).fileName() + QStringLiteral("'."));
@@ -676,8 +678,8 @@ bool MainWindow::_EditUndo_Action()
 bool MainWindow::_ToolsUpdate_Action()
 {
     const QString updater = updaterExecutable();
-    const bool started = !updater.isEmpty() && QFileInfo(updater).isFile()
-                         && Services::processes().startDetached(updater, {});
+    const bool started =
+        !updater.isEmpty() && QFileInfo(updater).isFile() && Services::processes().startDetached(updater, {});
     if (!started)
         showMessage(QStringLiteral("Error Opening Firmware Updater. (") + UpdaterProgram + QStringLiteral(")"));
     return true;
@@ -686,7 +688,8 @@ bool MainWindow::_ToolsUpdate_Action()
 bool MainWindow::_ToolsBrowser_Action()
 {
     // The browser may outlive this window.
-    BrowserWindow::setEditor({[window = QPointer<MainWindow>(this)] { return !window || !window->CheckNeedSave(); }, {}});
+    BrowserWindow::setEditor(
+        {[window = QPointer<MainWindow>(this)] { return !window || !window->CheckNeedSave(); }, {}});
     BrowserWindow *browser = BrowserWindow::instance();
     browser->raise();
     browser->activateWindow();

@@ -120,8 +120,7 @@ QWidget *createControl(const ControlRecord &record, QWidget *in)
 {
     const QString text = QString::fromLatin1(record.text);
     switch (record.kind) {
-    case Kind::Group:
-        return new QGroupBox(text, in);
+    case Kind::Group: return new QGroupBox(text, in);
     case Kind::Label: {
         auto *label = new QLabel(text, in);
         QPalette black = label->palette();
@@ -145,8 +144,7 @@ QWidget *createControl(const ControlRecord &record, QWidget *in)
         popup->setType(record.type);
         return popup;
     }
-    case Kind::Nav:
-        return new Navigator(in);
+    case Kind::Nav: return new Navigator(in);
     case Kind::Bevel: {
         auto *button = new BevelButton(in);
         button->setText(text);
@@ -293,7 +291,6 @@ T *SegWindow::control(const char *name) const
     return findChild<T *>(QLatin1StringView(name));
 }
 
-
 void SegWindow::Layout()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -362,9 +359,8 @@ void SegWindow::setTabOrders()
     QList<const ControlRecord *> order;
     for (const ControlRecord &record : Controls)
         order << &record;
-    std::stable_sort(order.begin(), order.end(), [](const ControlRecord *a, const ControlRecord *b) {
-        return tabPlace(*a) < tabPlace(*b);
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const ControlRecord *a, const ControlRecord *b) { return tabPlace(*a) < tabPlace(*b); });
     QWidget *previous = nullptr;
     for (const ControlRecord *record : order) {
         QWidget *target = focusTarget(control<QWidget>(record->name));
@@ -406,9 +402,18 @@ void SegWindow::appendEditor(QWidget *editor)
     m_ctrls.append(editor);
 }
 
-void SegWindow::PopupSWave_Change() { SpinSPW()->setVisible(PopupSWave()->currentIndex() == WaveformSquare); }
-void SegWindow::PopupSModWave_Change() { SpinSModPW()->setVisible(PopupSModWave()->currentIndex() == WaveformSquare); }
-void SegWindow::PopupLModWave_Change() { SpinLModPW()->setVisible(PopupLModWave()->currentIndex() == WaveformSquare); }
+void SegWindow::PopupSWave_Change()
+{
+    SpinSPW()->setVisible(PopupSWave()->currentIndex() == WaveformSquare);
+}
+void SegWindow::PopupSModWave_Change()
+{
+    SpinSModPW()->setVisible(PopupSModWave()->currentIndex() == WaveformSquare);
+}
+void SegWindow::PopupLModWave_Change()
+{
+    SpinLModPW()->setVisible(PopupLModWave()->currentIndex() == WaveformSquare);
+}
 
 CustomListBox *SegWindow::sessionTable() const
 {
@@ -481,9 +486,18 @@ void SegWindow::UpdateSession()
     grid->document().setTexts(texts);
 }
 
-void SegWindow::SpinRed_Change() { drawSwatch(); }
-void SegWindow::SpinGreen_Change() { drawSwatch(); }
-void SegWindow::SpinBlue_Change() { drawSwatch(); }
+void SegWindow::SpinRed_Change()
+{
+    drawSwatch();
+}
+void SegWindow::SpinGreen_Change()
+{
+    drawSwatch();
+}
+void SegWindow::SpinBlue_Change()
+{
+    drawSwatch();
+}
 
 QColor SegWindow::levelsColor() const
 {

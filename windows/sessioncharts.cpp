@@ -60,8 +60,7 @@ void redrawAndShow(Figure &chart)
 SessionCharts::SessionCharts(Figure &segmentChart, Figure &sessionChart)
     : m_segmentChart(segmentChart)
     , m_sessionChart(sessionChart)
-{
-}
+{}
 
 void SessionCharts::plot(const tvqSession &session) const
 {

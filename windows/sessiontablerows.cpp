@@ -5,8 +5,7 @@
 SessionTableRows::SessionTableRows(CustomListBox *grid, QObject *parent)
     : QObject(parent)
     , m_grid(grid)
-{
-}
+{}
 
 CustomListBox *SessionTableRows::grid() const
 {

@@ -18,10 +18,10 @@ QByteArray benchSessionImage(int count)
     for (int n = 0; n < count; ++n) {
         tvqSegment segment = session.segment(n);
         for (quint8 f = 0; f < 20; ++f) {
-            const quint32 value = f < 4 ? (n * 37 + f * 101) % 65536
-                                : f >= 10 && f <= 12 ? (n + f) % 6
-                                : f == 16 ? (n + f) % 17
-                                : (n * 7 + f * 13) % 256;
+            const quint32 value = f < 4                ? (n * 37 + f * 101) % 65536
+                                  : f >= 10 && f <= 12 ? (n + f) % 6
+                                  : f == 16            ? (n + f) % 17
+                                                       : (n * 7 + f * 13) % 256;
             segment.setValue(f, value);
         }
     }

@@ -45,7 +45,8 @@ TEST(MainMenuBar, HasFileEditAndToolsInOrder)
         names << action->objectName();
     }
     EXPECT_EQ(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("Tools")}));
-    EXPECT_EQ(names, (QStringList{QStringLiteral("FileMenu"), QStringLiteral("EditMenu"), QStringLiteral("ToolsMenu")}));
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("FileMenu"), QStringLiteral("EditMenu"), QStringLiteral("ToolsMenu")}));
 }
 
 TEST(MainMenuBar, EveryItemHasItsNameCaptionShortcutAndInitialState)

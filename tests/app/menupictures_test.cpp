@@ -55,11 +55,16 @@ TEST_F(MenuPicturesTest, EachAccessorAsksForItsOwnFile)
 {
     for (const MenuPicture &entry : menuPictures())
         entry.picture();
-    const QList<QStringList> expected{
-        {QStringLiteral("FileNewIcon.png")}, {}, {}, {},
-        {QStringLiteral("EditCutIcon.png")}, {QStringLiteral("EditCopyIcon.png")},
-        {QStringLiteral("EditPasteIcon.png")}, {QStringLiteral("EditAddIcon.png")},
-        {QStringLiteral("EditClearIcon.png")}, {QStringLiteral("EditSelectAllIcon.png")}};
+    const QList<QStringList> expected{{QStringLiteral("FileNewIcon.png")},
+                                      {},
+                                      {},
+                                      {},
+                                      {QStringLiteral("EditCutIcon.png")},
+                                      {QStringLiteral("EditCopyIcon.png")},
+                                      {QStringLiteral("EditPasteIcon.png")},
+                                      {QStringLiteral("EditAddIcon.png")},
+                                      {QStringLiteral("EditClearIcon.png")},
+                                      {QStringLiteral("EditSelectAllIcon.png")}};
     EXPECT_EQ(requests, expected);
 }
 

@@ -22,9 +22,8 @@ TEST(TVQFileTypes, AFileNameGivesItsTypeName)
         const char *file;
         const char *type;
     } cases[] = {
-        {"Relax.tvq", "TVQ File"}, {"RELAX.TVQ", "TVQ File"}, {"Track 01.mp3", "mp3 File"},
-        {"Track.Mp3", "mp3 File"}, {"tone.wav", "wav File"},  {"notes.txt", ""},
-        {"firmware.bin", ""},      {"mp3", ""},
+        {"Relax.tvq", "TVQ File"}, {"RELAX.TVQ", "TVQ File"}, {"Track 01.mp3", "mp3 File"}, {"Track.Mp3", "mp3 File"},
+        {"tone.wav", "wav File"},  {"notes.txt", ""},         {"firmware.bin", ""},         {"mp3", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(FileTypes::typeNameOf(QString::fromLatin1(c.file)), QString::fromLatin1(c.type)) << c.file;

@@ -80,7 +80,8 @@ std::string fitCaseName(const ::testing::TestParamInfo<FitCase> &info)
     return name;
 }
 
-class FitToData : public AutoFitTest, public ::testing::WithParamInterface<FitCase> {};
+class FitToData : public AutoFitTest, public ::testing::WithParamInterface<FitCase>
+{};
 
 TEST_P(FitToData, RoundsTheLimitsOutward)
 {
@@ -91,6 +92,7 @@ TEST_P(FitToData, RoundsTheLimitsOutward)
     EXPECT_NEAR(graph.MaxY(), c.max, 1e-9 * std::abs(c.max));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, FitToData, ::testing::Values(
     FitCase{{2.3, 50, 87.6}, 0, 0, 90},
     FitCase{{-3.2, 7.9}, 0, -4, 8},
@@ -102,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FitToData, ::testing::Values(
     FitCase{{1000}, 1, 100, 10000},
     FitCase{{NaN, 1, Inf, 5, -Inf}, 0, 1, 5}),
     fitCaseName);
+// clang-format on
 
 TEST_F(AutoFitTest, FitsTheXAxisToTheIndexesOfPlottedValues)
 {

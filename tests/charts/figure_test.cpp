@@ -44,7 +44,8 @@ void PrintTo(const GridCase &c, std::ostream *os)
     *os << "last graph " << c.lastGraph;
 }
 
-class FigureGrid : public ::testing::TestWithParam<GridCase> {};
+class FigureGrid : public ::testing::TestWithParam<GridCase>
+{};
 
 TEST_P(FigureGrid, ArrangesGraphsAsNearToSquareAsPossible)
 {
@@ -62,12 +63,14 @@ TEST_P(FigureGrid, ArrangesGraphsAsNearToSquareAsPossible)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, FigureGrid, ::testing::Values(
     GridCase{-1, 0, 1, 1}, GridCase{0, 1, 1, 1}, GridCase{1, 2, 1, 2}, GridCase{2, 3, 2, 2},
     GridCase{4, 5, 2, 3}, GridCase{6, 7, 3, 3}, GridCase{8, 9, 3, 3}),
     [](const ::testing::TestParamInfo<GridCase> &info) {
         return "LastGraph" + testNameOf(std::to_string(info.param.lastGraph));
     });
+// clang-format on
 
 TEST(FigureTest, CellsTruncateTheirWidthsAndLeftsSeparately)
 {
@@ -156,7 +159,8 @@ void PrintTo(const AspectCase &c, std::ostream *os)
     *os << "a control of " << sizeName(c.control) << " drawn into " << sizeName(c.drawnArea);
 }
 
-class FigureAspect : public ::testing::TestWithParam<AspectCase> {};
+class FigureAspect : public ::testing::TestWithParam<AspectCase>
+{};
 
 TEST_P(FigureAspect, KeepsTheControlsShapeFromTheTopLeft)
 {
@@ -173,9 +177,11 @@ TEST_P(FigureAspect, KeepsTheControlsShapeFromTheTopLeft)
     EXPECT_EQ(image.pixelColor(299, 299), rgb(0xFF00FF));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, FigureAspect, ::testing::Values(
     AspectCase{{400, 200}, {300, 150}}, AspectCase{{200, 400}, {150, 300}}),
     [](const ::testing::TestParamInfo<AspectCase> &info) { return "Control" + sizeName(info.param.control); });
+// clang-format on
 
 TEST(FigureTest, APaintWithoutAreaDrawsNothing)
 {

@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
-#include <QMouseEvent>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -134,7 +134,8 @@ void PrintTo(const RouteCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class MouseRouting : public FigureMouse, public ::testing::WithParamInterface<RouteCase> {};
+class MouseRouting : public FigureMouse, public ::testing::WithParamInterface<RouteCase>
+{};
 
 TEST_P(MouseRouting, RaisesTheEventsInOrderUntilAHandlerEndsThem)
 {
@@ -152,15 +153,14 @@ TEST_P(MouseRouting, RaisesTheEventsInOrderUntilAHandlerEndsThem)
         log.clear();
         QTest::mouseRelease(&figure, Qt::LeftButton, {}, at);
         break;
-    case Action::Move:
-        hover(figure, at);
-        break;
+    case Action::Move: hover(figure, at); break;
     }
     // Figure-level events carry the point; replace it to keep the table short.
     log.replaceInStrings(QStringLiteral(" %1,%2").arg(at.x()).arg(at.y()), QString());
     EXPECT_EQ(log, c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, MouseRouting, ::testing::Values(
     RouteCase{"press on a point of two traces", Action::Press, Where::OnTrace, {}, {},
               {"DownTrace g0 t0 i1", "DownTrace g0 t1 i1", "DownBox g0", "DownGraph g0", "DownFigure"}},
@@ -198,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MouseRouting, ::testing::Values(
               {"OverGraph g0"}},
     RouteCase{"move outside every graph", Action::Move, Where::OutsideEveryGraph, {}, {}, {"Move"}}),
     CaseName());
+// clang-format on
 
 TEST_F(FigureMouse, ADragIsReportedOnlyForAPressTheFigureTook)
 {
@@ -256,7 +257,8 @@ void PrintTo(const ScaleCase &c, std::ostream *os)
         << c.devicePixels.x() << ", " << c.devicePixels.y() << ')';
 }
 
-class FigureMouseScale : public ::testing::TestWithParam<ScaleCase> {};
+class FigureMouseScale : public ::testing::TestWithParam<ScaleCase>
+{};
 
 TEST_P(FigureMouseScale, ReportsPositionsInDevicePixels)
 {
@@ -279,11 +281,13 @@ TEST(FigureMouseBeforeAPaint, TakesOnePixelPerPoint)
     EXPECT_EQ(reported, QPoint(10, 7));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, FigureMouseScale, ::testing::Values(
     ScaleCase{2, {10, 7}, {20, 14}}, ScaleCase{1.5, {3, 3}, {4, 4}}, ScaleCase{1, {3, 3}, {3, 3}}),
     [](const ::testing::TestParamInfo<ScaleCase> &info) {
         return "Scale" + testNameOf(QString::number(info.param.scale).toStdString());
     });
+// clang-format on
 
 TEST_F(FigureMouse, TheWheelIsUsedOnlyWhenAHandlerSaysSo)
 {

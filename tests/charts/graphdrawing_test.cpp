@@ -82,7 +82,8 @@ void PrintTo(const MarginCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class GraphMargins : public GraphDrawingTest, public ::testing::WithParamInterface<MarginCase> {};
+class GraphMargins : public GraphDrawingTest, public ::testing::WithParamInterface<MarginCase>
+{};
 
 TEST_P(GraphMargins, MakeRoomForTextsAndTickLabels)
 {
@@ -105,6 +106,7 @@ TEST_P(GraphMargins, MakeRoomForTextsAndTickLabels)
     EXPECT_EQ(graph.BoxDimensions, QRect(10 + m[0], 20 + m[1], 400 - m[0] - m[2], 300 - m[1] - m[3]));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, GraphMargins, ::testing::Values(
     MarginCase{"bare", 1, {}, {}, {}, {}, {}, {20, 20, 20, 20}},
     MarginCase{"bare at twice the scale", 2, {}, {}, {}, {}, {}, {40, 40, 40, 40}},
@@ -118,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphMargins, ::testing::Values(
     MarginCase{"empty y tick labels still count as labels", 1, {}, {}, {}, {}, {"", ""}, {24, 20, 20, 20}},
     MarginCase{"everything", 1, "Title", "x", "y", {"0", "5"}, {"1", "100"}, {63, 44, 20, 53}}),
     CaseName());
+// clang-format on
 
 TEST_F(GraphDrawingTest, ATickOnALimitIsLabelledButNotMarkedAndOneBeyondGetsNothing)
 {
@@ -187,7 +190,8 @@ void PrintTo(const SegmentLabelCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class SegmentLabels : public GraphDrawingTest, public ::testing::WithParamInterface<SegmentLabelCase> {};
+class SegmentLabels : public GraphDrawingTest, public ::testing::WithParamInterface<SegmentLabelCase>
+{};
 
 // Segment numbers as the segment chart ticks them, on a plot box of 1001
 // pixels: a label is 6 pixels per digit and wants a space (6 pixels) clear
@@ -215,6 +219,7 @@ TEST_P(SegmentLabels, AreAllShownWhileTheyFitAndEveryKthOnceTheyWouldRunTogether
     EXPECT_EQ(drawn, expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Counts, SegmentLabels, ::testing::Values(
     SegmentLabelCase{"One", 1, 1},
     SegmentLabelCase{"Ten", 10, 1},
@@ -225,6 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, SegmentLabels, ::testing::Values(
     SegmentLabelCase{"ThousandEveryFiftieth", 1000, 50},
     SegmentLabelCase{"TheLongestSessionEveryFiveThousandth", 65535, 5000}),
     CaseName());
+// clang-format on
 
 TEST_F(GraphDrawingTest, AtTwiceTheScaleYMarksAndHighlightsGrowButXMarksAndTheTitleLiftDoNot)
 {
@@ -248,8 +254,7 @@ TEST_F(GraphDrawingTest, AtTwiceTheScaleYMarksAndHighlightsGrowButXMarksAndTheTi
     }
     EXPECT_EQ(outline, (QStringList{"penWidth(2)", "foreColor(#9fcfff)", "penWidth(6)", "drawRect(0,0,181,229)",
                                     "penWidth(2)", "drawString(T,81.5,78)", "fillRect(40,88,101,101)",
-                                    "foreColor(#9fcfff)", "penWidth(6)", "drawRect(40,88,101,101)",
-                                    "penWidth(2)"}));
+                                    "foreColor(#9fcfff)", "penWidth(6)", "drawRect(40,88,101,101)", "penWidth(2)"}));
 }
 
 TEST_F(GraphDrawingTest, TheBoxIsFramedAndFilledOnlyWhenAsked)
@@ -280,7 +285,8 @@ void PrintTo(const MinorGridCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class MinorGrid : public GraphDrawingTest, public ::testing::WithParamInterface<MinorGridCase> {};
+class MinorGrid : public GraphDrawingTest, public ::testing::WithParamInterface<MinorGridCase>
+{};
 
 TEST_P(MinorGrid, IsDrawnOnLinearAxesAlongsideTheGrid)
 {
@@ -297,6 +303,7 @@ TEST_P(MinorGrid, IsDrawnOnLinearAxesAlongsideTheGrid)
 }
 
 // A minor value beyond the limits still gets its line, outside the box.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, MinorGrid, ::testing::Values(
     MinorGridCase{"both linear", 0, 0, true, true,
                   {"drawLine(30,120,30,20)", "drawLine(520,120,520,20)", "drawLine(20,90,120,90)"}},
@@ -305,6 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MinorGrid, ::testing::Values(
     MinorGridCase{"without the grid", 0, 0, false, true, {}},
     MinorGridCase{"without the minor grid", 0, 0, true, false, {}}),
     CaseName());
+// clang-format on
 
 TEST_F(GraphDrawingTest, AxisLabelsAreCentredOnThePlotBoxAndTheYLabelReadsUpwards)
 {

@@ -57,7 +57,8 @@ void PrintTo(const PlaceCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class LegendPlace : public LegendTest, public ::testing::WithParamInterface<PlaceCase> {};
+class LegendPlace : public LegendTest, public ::testing::WithParamInterface<PlaceCase>
+{};
 
 // One row, a 40-pixel name: 91 x 30 at scale 1 (insets 5, sample 36, row 20);
 // 182 x 60 at scale 2.
@@ -70,6 +71,7 @@ TEST_P(LegendPlace, SitsInsetFromThePlotBox)
     EXPECT_EQ(draw().filter(QStringLiteral("fillRect(")), QStringList{c.box});
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, LegendPlace, ::testing::Values(
     PlaceCase{"top right", Legend::TopRight, 1, "fillRect(304,55,91,30)"},
     PlaceCase{"top left", Legend::TopLeft, 1, "fillRect(105,55,91,30)"},
@@ -84,20 +86,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, LegendPlace, ::testing::Values(
     PlaceCase{"top right at twice the scale", Legend::TopRight, 2, "fillRect(208,60,182,60)"},
     PlaceCase{"bottom left at twice the scale", Legend::BottomLeft, 2, "fillRect(110,180,182,60)"}),
     CaseName());
+// clang-format on
 
 TEST_F(LegendTest, DrawsBoxThenEachRowsNameMarkerAndSample)
 {
     Trace &trace = addTrace(QStringLiteral("abcde"));
     trace.LineColor = rgb(0x123456);
-    EXPECT_EQ(draw(), (QStringList{
-        "textFont(Arial)", "textSize(16)", "penWidth(1)",
-        "foreColor(#ffffff)", "fillRect(304,55,91,30)",
-        "foreColor(#000000)", "drawRect(304,55,91,30)",
-        // The name ends 5 + 40 pixels into the box, on the first baseline.
-        "foreColor(#000000)", "drawCondensedString(abcde,309,75,91)",
-        "foreColor(#123456)", "penWidth(1)",
-        // The marker in the middle of the 36-pixel sample, the line over it.
-        "drawOval(369,62,7,7)", "drawLine(354,65,390,65)"}));
+    EXPECT_EQ(draw(), (QStringList{"textFont(Arial)", "textSize(16)", "penWidth(1)", "foreColor(#ffffff)",
+                                   "fillRect(304,55,91,30)", "foreColor(#000000)", "drawRect(304,55,91,30)",
+                                   // The name ends 5 + 40 pixels into the box, on the first baseline.
+                                   "foreColor(#000000)", "drawCondensedString(abcde,309,75,91)", "foreColor(#123456)",
+                                   "penWidth(1)",
+                                   // The marker in the middle of the 36-pixel sample, the line over it.
+                                   "drawOval(369,62,7,7)", "drawLine(354,65,390,65)"}));
 }
 
 TEST_F(LegendTest, TextAndPensGrowWithTheScale)

@@ -20,7 +20,8 @@ void PrintTo(const EdgeCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class FindEdgePoint : public ::testing::TestWithParam<EdgeCase> {};
+class FindEdgePoint : public ::testing::TestWithParam<EdgeCase>
+{};
 
 TEST_P(FindEdgePoint, MeetsTheBoxWithinTheSegment)
 {
@@ -34,6 +35,7 @@ TEST_P(FindEdgePoint, MeetsTheBoxWithinTheSegment)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, FindEdgePoint, ::testing::Values(
     EdgeCase{"inside", {3, 4}, {20, 20}, QPointF(3, 4)},
     EdgeCase{"from the left", {-5, 5}, {5, 5}, QPointF(0, 5)},
@@ -52,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindEdgePoint, ::testing::Values(
     EdgeCase{"vertical ending above the box", {5, 15}, {5, 12}, std::nullopt},
     EdgeCase{"vertical beside the box", {11, -5}, {11, 5}, std::nullopt}),
     CaseName());
+// clang-format on
 
 TEST(LimitsBox, CountsItsBordersAsInside)
 {

@@ -14,10 +14,7 @@ namespace {
 class PainterGraphicsTest : public ::testing::Test
 {
 protected:
-    PainterGraphicsTest()
-    {
-        image.fill(Qt::white);
-    }
+    PainterGraphicsTest() { image.fill(Qt::white); }
 
     bool isInk(int x, int y) const { return image.pixelColor(x, y) == QColor(Qt::black); }
 
@@ -67,7 +64,8 @@ void PrintTo(const StrokeCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class UprightAndLevelLines : public ::testing::TestWithParam<StrokeCase> {};
+class UprightAndLevelLines : public ::testing::TestWithParam<StrokeCase>
+{};
 
 // Such lines are filled rather than stroked; the pixels must be the same as
 // a smoothed stroke's, hung right of and below the line with square ends.
@@ -98,6 +96,7 @@ TEST_P(UprightAndLevelLines, CoverWhatAStrokeCovers)
     EXPECT_EQ(filled, stroked);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, UprightAndLevelLines, ::testing::Values(
     StrokeCase{"LevelThin", 1, QLine(5, 10, 30, 10)},
     StrokeCase{"LevelBackwards", 1, QLine(30, 10, 5, 10)},
@@ -108,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UprightAndLevelLines, ::testing::Values(
     StrokeCase{"ASinglePixel", 2, QLine(7, 7, 7, 7)},
     StrokeCase{"LevelOfAFractionalPen", 1.5, QLine(5, 20, 25, 20)}),
     CaseName());
+// clang-format on
 
 TEST_F(PainterGraphicsTest, RectanglesFillAndFrameTheirArea)
 {

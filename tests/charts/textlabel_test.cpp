@@ -47,7 +47,8 @@ void PrintTo(const OffsetCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class TextLabelOffset : public TextLabelTest, public ::testing::WithParamInterface<OffsetCase> {};
+class TextLabelOffset : public TextLabelTest, public ::testing::WithParamInterface<OffsetCase>
+{};
 
 // At text size 2 a character is 1 pixel wide; at size 12 a line is 15 high.
 TEST_P(TextLabelOffset, AlignsTheTextToItsAnchor)
@@ -63,6 +64,7 @@ TEST_P(TextLabelOffset, AlignsTheTextToItsAnchor)
         << drawn[0].toStdString();
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, TextLabelOffset, ::testing::Values(
     OffsetCase{"begins at the anchor", 2, 41, 0, 0, {50, 50}},
     OffsetCase{"centred, truncated toward zero", 2, 41, 1, 0, {30, 50}},
@@ -73,14 +75,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextLabelOffset, ::testing::Values(
     OffsetCase{"baseline a height lower", 12, 3, 0, 2, {50, 65}},
     OffsetCase{"vertical 3 acts as 0", 12, 3, 0, 3, {50, 50}}),
     CaseName());
+// clang-format on
 
 TEST_F(TextLabelTest, DrawsInItsOwnFontSizeAndColourTimesTheScale)
 {
     figure.scale = 2;
     TextLabel &label = *graph.AddTextLabel(QStringLiteral("ab"), 50, 50);
     label.TextColor = rgb(0x336699);
-    EXPECT_EQ(draw(label), (QStringList{"textFont(Arial)", "textSize(24)", "foreColor(#336699)",
-                                        "drawString(ab,50,50)"}));
+    EXPECT_EQ(draw(label),
+              (QStringList{"textFont(Arial)", "textSize(24)", "foreColor(#336699)", "drawString(ab,50,50)"}));
 }
 
 TEST_F(TextLabelTest, FollowsItsDataPointWhenTheLimitsChange)

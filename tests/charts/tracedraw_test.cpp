@@ -48,7 +48,8 @@ void PrintTo(const PatternCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class LinePattern : public TraceDrawing, public ::testing::WithParamInterface<PatternCase> {};
+class LinePattern : public TraceDrawing, public ::testing::WithParamInterface<PatternCase>
+{};
 
 TEST_P(LinePattern, DrawsThePiecesOfEachPeriod)
 {
@@ -60,6 +61,7 @@ TEST_P(LinePattern, DrawsThePiecesOfEachPeriod)
     EXPECT_EQ(g.calls, c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, LinePattern, ::testing::Values(
     PatternCase{"solid", Trace::Solid, 1, {0, 0, 100, 50}, {"drawLine(0,0,100,50)"}},
     PatternCase{"dashed shorter than its period", Trace::Dashed, 1, {0, 0, 17, 0}, {"drawLine(0,0,17,0)"}},
@@ -79,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinePattern, ::testing::Values(
     PatternCase{"no line", Trace::NoLine, 1, {0, 0, 100, 0}, {}},
     PatternCase{"unknown style", 9, 1, {0, 0, 100, 0}, {}}),
     CaseName());
+// clang-format on
 
 TEST_F(TraceDrawing, AWidePenMovesStrokesUpAndLeftByHalfItsWidth)
 {
@@ -106,7 +109,8 @@ void PrintTo(const MarkerCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class MarkerShape : public TraceDrawing, public ::testing::WithParamInterface<MarkerCase> {};
+class MarkerShape : public TraceDrawing, public ::testing::WithParamInterface<MarkerCase>
+{};
 
 TEST_P(MarkerShape, IsCentredOnThePoint)
 {
@@ -122,6 +126,7 @@ TEST_P(MarkerShape, IsCentredOnThePoint)
     EXPECT_EQ(g.calls, c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, MarkerShape, ::testing::Values(
     MarkerCase{"point", Trace::Point, false, 7, 1, 1, {"fillOval(49,49,3,3)"}},
     MarkerCase{"point keeps its size", Trace::Point, true, 30, 1, 1, {"fillOval(49,49,3,3)"}},
@@ -149,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkerShape, ::testing::Values(
     MarkerCase{"no marker", Trace::NoMarker, false, 7, 1, 1, {}},
     MarkerCase{"unknown marker", -1, false, 7, 1, 1, {}}),
     CaseName());
+// clang-format on
 
 TEST_F(TraceDrawing, PointsInsideGetAMarkerAndAPieceFromTheirPredecessor)
 {
@@ -171,7 +177,8 @@ void PrintTo(const ClipCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class Clipping : public TraceDrawing, public ::testing::WithParamInterface<ClipCase> {};
+class Clipping : public TraceDrawing, public ::testing::WithParamInterface<ClipCase>
+{};
 
 TEST_P(Clipping, DrawsOnlyThePartInsideTheLimits)
 {
@@ -180,6 +187,7 @@ TEST_P(Clipping, DrawsOnlyThePartInsideTheLimits)
     EXPECT_EQ(g.callsNamed(QStringLiteral("drawLine")), c.lines);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, Clipping, ::testing::Values(
     ClipCase{"inside", {10, 60}, {50, 50}, {"drawLine(10,50,60,50)"}},
     ClipCase{"entering from the left", {-50, 50}, {50, 50}, {"drawLine(0,50,50,50)"}},
@@ -194,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Clipping, ::testing::Values(
     ClipCase{"values that are not finite break the line",
              {10, std::numeric_limits<double>::quiet_NaN(), 30, 40}, {10, 20, 30, 40}, {"drawLine(30,70,40,60)"}}),
     CaseName());
+// clang-format on
 
 TEST_F(TraceDrawing, OnlyPointsInsideTheLimitsGetMarkers)
 {
@@ -242,7 +251,8 @@ void PrintTo(const StemCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class Stems : public TraceDrawing, public ::testing::WithParamInterface<StemCase> {};
+class Stems : public TraceDrawing, public ::testing::WithParamInterface<StemCase>
+{};
 
 TEST_P(Stems, GrowFromZeroOrTheNearestLimit)
 {
@@ -256,6 +266,7 @@ TEST_P(Stems, GrowFromZeroOrTheNearestLimit)
 
 // Limits 1 to 5 put 1 on row 100, 3 on row 50 and 5 on row 0; -5 to -1 put
 // -5 on row 100 and -1 on row 0.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, Stems, ::testing::Values(
     StemCase{"above zero", 1, 5, 3, {"drawLine(40,100,40,50)"}},
     StemCase{"below a range above zero", 1, 5, 0.5, {}},
@@ -264,6 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Stems, ::testing::Values(
     StemCase{"above a range below zero", -5, -1, 0, {}},
     StemCase{"around zero", -50, 50, -25, {"drawLine(40,50,40,75)"}}),
     CaseName());
+// clang-format on
 
 TEST_F(TraceDrawing, StemsAreSolidWhateverTheLineStyle)
 {

@@ -56,6 +56,7 @@ TEST_P(TraceHit, FindsMarkersFirstThenLinesThenStems)
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, TraceHit, ::testing::Values(
     HitCase{"no points", {}, {}, "o", 7, false, {50, 50}, false, 42},
     HitCase{"marker corner, borders included", {50}, {50}, "o", 7, false, {53, 47}, true, 0},
@@ -76,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TraceHit, ::testing::Values(
     HitCase{"across a gap of a value that is not finite", {10, NaN, 60}, {50, 50, 50}, "-", 7, false, {35, 50},
             false, -1}),
     CaseName());
+// clang-format on
 
 TEST(TraceHitHidden, AHiddenTraceIsStillHit)
 {

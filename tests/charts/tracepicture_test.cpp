@@ -96,9 +96,9 @@ private:
 struct DenseLineCase
 {
     const char *name;
-    double low;  // the values lie between low and high; the limits 0 to 100
+    double low; // the values lie between low and high; the limits 0 to 100
     double high;
-    bool jumps;  // from one point to the next at random, else a slow sweep
+    bool jumps; // from one point to the next at random, else a slow sweep
 };
 
 void PrintTo(const DenseLineCase &c, std::ostream *os)
@@ -106,7 +106,8 @@ void PrintTo(const DenseLineCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class DenseLine : public ::testing::TestWithParam<DenseLineCase> {};
+class DenseLine : public ::testing::TestWithParam<DenseLineCase>
+{};
 
 // 20000 points over 201 columns, drawn whole, and drawn as pieces of 151
 // points each (fewer than the columns, so each piece is drawn point by point)
@@ -138,11 +139,13 @@ TEST_P(DenseLine, LooksLikeTheLineThroughEveryPoint)
     EXPECT_EQ(pixelsApart(drawnWhole, drawnInPieces, 8), 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, DenseLine, ::testing::Values(
     DenseLineCase{"Sweep", 5, 95, false},
     DenseLineCase{"Jumps", 0, 100, true},
     DenseLineCase{"JumpsBeyondTheLimits", -60, 160, true}),
     CaseName());
+// clang-format on
 
 struct StampCase
 {
@@ -159,7 +162,8 @@ void PrintTo(const StampCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class StampedMarkers : public ::testing::TestWithParam<StampCase> {};
+class StampedMarkers : public ::testing::TestWithParam<StampCase>
+{};
 
 // Markers apart, overlapping, and cut by the picture's edges, stamped by a
 // trace and drawn one by one with the same colour and pen.
@@ -188,6 +192,7 @@ TEST_P(StampedMarkers, LookLikeMarkersDrawnOneByOne)
     EXPECT_EQ(pixelsApart(stamped, drawn, 3), 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Shapes, StampedMarkers, ::testing::Values(
     StampCase{"Point", Trace::Point, false, 7, 1, 1},
     StampCase{"Circle", Trace::Circle, false, 7, 1, 1},
@@ -204,5 +209,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, StampedMarkers, ::testing::Values(
     StampCase{"SolidTriangle", Trace::Triangle, true, 12, 3, 1},
     StampCase{"LargerThanThePicture", Trace::Circle, false, 150, 2, 1}),
     CaseName());
+// clang-format on
 
 } // namespace

@@ -54,7 +54,8 @@ std::string styleName(const ::testing::TestParamInfo<StyleCase> &info)
     return name;
 }
 
-class StyleString : public ::testing::TestWithParam<StyleCase> {};
+class StyleString : public ::testing::TestWithParam<StyleCase>
+{};
 
 TEST_P(StyleString, NamesLineMarkerWidthAndColour)
 {
@@ -69,6 +70,7 @@ TEST_P(StyleString, NamesLineMarkerWidthAndColour)
 using T = Trace;
 using namespace ChartColors;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(SingleTokens, StyleString, ::testing::Values(
     StyleCase{"-", T::Solid, T::NoMarker, 1, Black},
     StyleCase{"solid", T::Solid, T::NoMarker, 1, Black},
@@ -109,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(SingleTokens, StyleString, ::testing::Values(
     StyleCase{"y", T::Solid, T::NoMarker, 1, Yellow},
     StyleCase{"yellow", T::Solid, T::NoMarker, 1, Yellow}),
     styleName);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Combinations, StyleString, ::testing::Values(
     StyleCase{"r o --", T::Dashed, T::Circle, 1, Red},
     StyleCase{"- -.", T::Solid, T::NoMarker, 1, Black},       // the first line token wins
@@ -126,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Combinations, StyleString, ::testing::Values(
     StyleCase{"wide 2 : g *", T::Dotted, T::Star, 2, Green},
     StyleCase{"RED Dashed", T::Dashed, T::NoMarker, 1, Red}), // letter case does not matter
     styleName);
+// clang-format on
 
 TEST(TraceConstruction, KeepsItsOwnCopyOfTheValues)
 {

@@ -17,7 +17,10 @@ namespace {
 class FakeList : public QObject, public NavigableList
 {
 public:
-    FakeList(int rows, QStringList &log) : count(rows), m_log(log) {}
+    FakeList(int rows, QStringList &log)
+        : count(rows)
+        , m_log(log)
+    {}
 
     int ListCount() const override { return count; }
     void setListIndex(int row) override
@@ -56,9 +59,8 @@ protected:
     NavigatorTest()
     {
         clearNavigatorPictures();
-        QObject::connect(&nav, &Navigator::updateRequested, &nav, [this] {
-            log << QStringLiteral("update at %1").arg(nav.Row());
-        });
+        QObject::connect(&nav, &Navigator::updateRequested, &nav,
+                         [this] { log << QStringLiteral("update at %1").arg(nav.Row()); });
         QObject::connect(&nav, &Navigator::changed, &nav, [this] {
             log << QStringLiteral("change at %1, %2").arg(nav.Row()).arg(nav.NavText()->text());
         });
@@ -95,7 +97,8 @@ TEST_F(NavigatorTest, BindingAListRaisesChangeOnlyEvenForTheSameListOrNone)
     nav.setList(rows);
     nav.setList(nullptr);
     nav.setList(nullptr);
-    EXPECT_EQ(log, (QStringList{"change at 2, Segment # 002", "change at 2, Segment # 002", "change at 2, Segment # 002"}));
+    EXPECT_EQ(log,
+              (QStringList{"change at 2, Segment # 002", "change at 2, Segment # 002", "change at 2, Segment # 002"}));
     EXPECT_EQ(buttons(nav), (ButtonStates{true, true, true, true}));
 }
 

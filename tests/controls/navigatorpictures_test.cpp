@@ -47,8 +47,10 @@ TEST_F(NavigatorPicturesTest, EachAccessorAsksForItsOwnFileOnceItLoaded)
         NextIcon();
         LastIcon();
     }
-    const QList<QStringList> expected{{QStringLiteral("FirstIcon.png")}, {QStringLiteral("PrevIcon.png")},
-                                      {QStringLiteral("NextIcon.png")}, {QStringLiteral("LastIcon.png")}};
+    const QList<QStringList> expected{{QStringLiteral("FirstIcon.png")},
+                                      {QStringLiteral("PrevIcon.png")},
+                                      {QStringLiteral("NextIcon.png")},
+                                      {QStringLiteral("LastIcon.png")}};
     EXPECT_EQ(requests, expected);
 }
 
@@ -81,7 +83,8 @@ TEST(NavigatorPictureFiles, TheShippedPicturesAre16PixelImages)
         EXPECT_EQ(image.size(), QSize(16, 16));
     }
     Navigator navigator;
-    for (QToolButton *button : {navigator.FirstButton(), navigator.PrevButton(), navigator.NextButton(), navigator.LastButton()})
+    for (QToolButton *button :
+         {navigator.FirstButton(), navigator.PrevButton(), navigator.NextButton(), navigator.LastButton()})
         EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
     Resources::resetFolder();
     clearNavigatorPictures();

@@ -9,10 +9,10 @@
 namespace {
 
 const QStringList Waveforms{"Sine", "Square", "Triangle", "Saw Up", "Saw Down", "P. Noise"};
-const QStringList ColourSets{"N/A", "1. RGB - LR", "2. RED - LR", "3. R/G - LR", "4. GRN - LR", "5. G/B - LR",
-                             "6. BLU - LR", "7. R/B - LR", "8. R/G Both", "9. R/B Both", "10.G/B Both",
-                             "11.Rnd S Rmp", "12.Rnd M Rmp", "13.Rnd F Rmp", "14.Rnd S Jmp", "15.Rnd M Jmp",
-                             "16.Rnd F Jmp"};
+const QStringList ColourSets{"N/A",          "1. RGB - LR",  "2. RED - LR",  "3. R/G - LR",  "4. GRN - LR",
+                             "5. G/B - LR",  "6. BLU - LR",  "7. R/B - LR",  "8. R/G Both",  "9. R/B Both",
+                             "10.G/B Both",  "11.Rnd S Rmp", "12.Rnd M Rmp", "13.Rnd F Rmp", "14.Rnd S Jmp",
+                             "15.Rnd M Jmp", "16.Rnd F Jmp"};
 
 QStringList rows(const QComboBox &popup)
 {

@@ -31,20 +31,9 @@ struct Clamp
 TEST(SpinControlValidate, ClampsToTheRangeOfItsTypeAndFormats)
 {
     const Clamp cases[] = {
-        {0, -5, "0%"},
-        {0, 0, "0%"},
-        {0, 49.5, "50%"},
-        {0, 51, "51%"},
-        {0, 100, "100%"},
-        {0, 250, "100%"},
-        {1, -0.01, "0.00"},
-        {1, 12.5, "12.50"},
-        {1, 654.99, "654.99"},
-        {1, 655.2, "655.00"},
-        {1, 700, "655.00"},
-        {2, 700, "655.00"},
-        {2, 12.345, "12.35"},
-        {-1, 1.5, "1.50"},
+        {0, -5, "0%"},      {0, 0, "0%"},       {0, 49.5, "50%"},     {0, 51, "51%"},        {0, 100, "100%"},
+        {0, 250, "100%"},   {1, -0.01, "0.00"}, {1, 12.5, "12.50"},   {1, 654.99, "654.99"}, {1, 655.2, "655.00"},
+        {1, 700, "655.00"}, {2, 700, "655.00"}, {2, 12.345, "12.35"}, {-1, 1.5, "1.50"},
     };
     for (const Clamp &c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + ": " + std::to_string(c.x));
@@ -148,14 +137,9 @@ struct Step
 TEST_F(SpinControlInput, KeysAndArrowsStepByOneAndStopAtTheEnds)
 {
     const Step cases[] = {
-        {false, 12.34, Qt::Key_Up, "13.34"},
-        {false, 12.34, Qt::Key_Down, "11.34"},
-        {false, 655, Qt::Key_Up, "655.00"},
-        {false, 0.5, Qt::Key_Down, "0.00"},
-        {true, 50, Qt::Key_Down, "49%"},
-        {true, 50, Qt::Key_Up, "51%"},
-        {true, 0, Qt::Key_Down, "0%"},
-        {true, 100, Qt::Key_Up, "100%"},
+        {false, 12.34, Qt::Key_Up, "13.34"}, {false, 12.34, Qt::Key_Down, "11.34"}, {false, 655, Qt::Key_Up, "655.00"},
+        {false, 0.5, Qt::Key_Down, "0.00"},  {true, 50, Qt::Key_Down, "49%"},       {true, 50, Qt::Key_Up, "51%"},
+        {true, 0, Qt::Key_Down, "0%"},       {true, 100, Qt::Key_Up, "100%"},
     };
     for (Source source : {Source::Key, Source::Arrow}) {
         for (const Step &c : cases) {
@@ -168,7 +152,8 @@ TEST_F(SpinControlInput, KeysAndArrowsStepByOneAndStopAtTheEnds)
                 QTest::keyClick(spin->SpinText(), c.direction);
             } else {
                 UpDownArrows *arrows = spin->SpinArrows();
-                QTest::mouseClick(c.direction == Qt::Key_Up ? arrows->upButton() : arrows->downButton(), Qt::LeftButton);
+                QTest::mouseClick(c.direction == Qt::Key_Up ? arrows->upButton() : arrows->downButton(),
+                                  Qt::LeftButton);
             }
             EXPECT_EQ(spin->SpinText()->text(), QString::fromLatin1(c.to));
             EXPECT_EQ(changes.count(), 1);

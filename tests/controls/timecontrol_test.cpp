@@ -53,11 +53,8 @@ struct Written
 TEST(TimeControlValue, WritesHoursMinutesSecondsAndReadsThemBack)
 {
     const Written cases[] = {
-        {0, {"00", "00", "00"}},
-        {3725, {"01", "02", "05"}},
-        {59, {"00", "00", "59"}},
-        {3600, {"01", "00", "00"}},
-        {65535, {"18", "12", "15"}},
+        {0, {"00", "00", "00"}},    {3725, {"01", "02", "05"}},  {59, {"00", "00", "59"}},
+        {3600, {"01", "00", "00"}}, {65535, {"18", "12", "15"}},
     };
     TimeControl control;
     for (const Written &c : cases) {
@@ -111,12 +108,9 @@ struct KeyStep
 TEST_F(TimeControlTest, ArrowKeysStepByTheFocusedFieldAndWrapAtBothEnds)
 {
     const KeyStep cases[] = {
-        {"SecText", 0, Qt::Key_Down, {"18", "12", "15"}},
-        {"SecText", 65535, Qt::Key_Up, {"00", "00", "00"}},
-        {"HrText", 30, Qt::Key_Down, {"17", "12", "46"}},
-        {"HrText", 3725, Qt::Key_Up, {"02", "02", "05"}},
-        {"MinText", 0, Qt::Key_Up, {"00", "01", "00"}},
-        {"MinText", 3725, Qt::Key_Down, {"01", "01", "05"}},
+        {"SecText", 0, Qt::Key_Down, {"18", "12", "15"}}, {"SecText", 65535, Qt::Key_Up, {"00", "00", "00"}},
+        {"HrText", 30, Qt::Key_Down, {"17", "12", "46"}}, {"HrText", 3725, Qt::Key_Up, {"02", "02", "05"}},
+        {"MinText", 0, Qt::Key_Up, {"00", "01", "00"}},   {"MinText", 3725, Qt::Key_Down, {"01", "01", "05"}},
     };
     for (const KeyStep &c : cases) {
         SCOPED_TRACE(std::string(c.field) + " from " + std::to_string(c.from));

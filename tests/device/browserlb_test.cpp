@@ -62,8 +62,8 @@ protected:
 TEST(FormatTime, WritesHoursMinutesAndSecondsWithTwoDigitsAtLeast)
 {
     const std::pair<qint64, const char *> cases[] = {
-        {0, "00:00:00"},      {59, "00:00:59"},     {60, "00:01:00"},       {3725, "01:02:05"},
-        {65535, "18:12:15"},  {359999, "99:59:59"}, {360000, "100:00:00"},
+        {0, "00:00:00"},     {59, "00:00:59"},     {60, "00:01:00"},      {3725, "01:02:05"},
+        {65535, "18:12:15"}, {359999, "99:59:59"}, {360000, "100:00:00"},
     };
     for (const auto &[seconds, text] : cases)
         EXPECT_EQ(BrowserLB::FormatTime(seconds), QString::fromLatin1(text)) << seconds;

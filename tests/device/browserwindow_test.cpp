@@ -35,8 +35,8 @@ protected:
         auto processes = std::make_unique<FakeProcesses>();
         m_processes = processes.get();
         Services::setProcesses(std::move(processes));
-        BrowserWindow::setEditor({[this] { return m_mayDiscard; },
-                                  [this](const QString &path) { m_opened.append(path); }});
+        BrowserWindow::setEditor(
+            {[this] { return m_mayDiscard; }, [this](const QString &path) { m_opened.append(path); }});
         m_session = m_tavani.addSession(QStringLiteral("morning.tvq"), 3725);
         m_track = m_tavani.filePath(QStringLiteral("chime.wav"));
         WavWriter::write(m_track, 1000);
@@ -96,10 +96,7 @@ protected:
         return root ? root->filePath() : QString();
     }
 
-    static QPoint centreOf(BrowserLB *list, QTreeWidgetItem *row)
-    {
-        return list->visualItemRect(row).center();
-    }
+    static QPoint centreOf(BrowserLB *list, QTreeWidgetItem *row) { return list->visualItemRect(row).center(); }
 
     static QStringList popupTexts(QComboBox *popup)
     {
@@ -283,7 +280,8 @@ TEST_F(BrowserWindowTest, EscapeClearsTheSelectionAndKeepsTheSelectedFile)
     Globals::TavaniVols() = {volume(m_tavani, QStringLiteral("TAVANI"))};
     BrowserWindow *window = openBrowser();
     BrowserLB *list = window->BLB();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centreOf(list, rowNamed(list, QStringLiteral("chime.wav"))));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      centreOf(list, rowNamed(list, QStringLiteral("chime.wav"))));
     ASSERT_TRUE(window->OpenBtn()->isEnabled());
     ASSERT_EQ(window->SelectedFile()->filePath(), m_track);
 
@@ -339,7 +337,8 @@ TEST_F(BrowserWindowTest, OpenPressedByReturnLaunchesAnAudioTrack)
     Globals::TavaniVols() = {volume(m_tavani, QStringLiteral("TAVANI"))};
     BrowserWindow *window = openBrowser();
     BrowserLB *list = window->BLB();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centreOf(list, rowNamed(list, QStringLiteral("chime.wav"))));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      centreOf(list, rowNamed(list, QStringLiteral("chime.wav"))));
     QTest::keyClick(list, Qt::Key_Return);
 
     ASSERT_EQ(m_processes->calls.size(), 1);

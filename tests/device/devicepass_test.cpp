@@ -72,8 +72,7 @@ void PrintTo(const Scenario &scenario, std::ostream *out)
 }
 
 class DeviceWatchPasses : public ::testing::TestWithParam<Scenario>
-{
-};
+{};
 
 TEST_P(DeviceWatchPasses, TestNewVolumesOnceAndKeepTheListInStep)
 {
@@ -106,22 +105,20 @@ const Scenario Scenarios[] = {
     {"UnpluggedDeviceLeavesAndReturnsWhenPluggedIn",
      {{{Root, A}, {A}, {A}, {A}}, {{Root}, {A}, {}, {}}, {{Root, A}, {A}, {A}, {A}}}},
     {"AFailedTestKeepsTheDeviceOutUntilItWasMissingForAPass",
-     {{{Root, A}, {}, {A}, {}},
-      {{Root, A}, {A}, {}, {}},
-      {{Root}, {A}, {}, {}},
-      {{Root, A}, {A}, {A}, {A}}}},
+     {{{Root, A}, {}, {A}, {}}, {{Root, A}, {A}, {}, {}}, {{Root}, {A}, {}, {}}, {{Root, A}, {A}, {A}, {A}}}},
     {"NeighbouringEntriesGoInOnePass",
      {{{Root, A, B, C}, {A, B, C}, {A, B, C}, {A, B, C}}, {{Root, C}, {A, B, C}, {}, {C}}}},
     {"OnlyVolumeZeroEmptiesTheList", {{{Root, A, B}, {A, B}, {A, B}, {A, B}}, {{Root}, {}, {}, {}}}},
     {"ANameMetBeforeInOtherLetterCaseIsNotTested",
      {{{Root, QStringLiteral("/media/STICK")}, {}, {QStringLiteral("/media/STICK")}, {}},
       {{Root, QStringLiteral("/media/stick")}, {QStringLiteral("/media/stick")}, {}, {}}}},
-    {"NewEntriesGoAtTheEnd",
-     {{{Root, B}, {B}, {B}, {B}}, {{Root, A, B}, {A, B}, {A}, {B, A}}}},
+    {"NewEntriesGoAtTheEnd", {{{Root, B}, {B}, {B}, {B}}, {{Root, A, B}, {A, B}, {A}, {B, A}}}},
 };
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Scenarios, DeviceWatchPasses, ::testing::ValuesIn(Scenarios),
                          CaseName());
+// clang-format on
 
 TEST(DevicePass, AQuickReplugBetweenPassesKeepsTheEntryUntested)
 {

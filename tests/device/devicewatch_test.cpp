@@ -32,7 +32,8 @@ protected:
     }
 
     const Volume m_root = volumeAt(QStringLiteral("/"));
-    const Volume m_stick = volumeAt(QStringLiteral("/media/stick"), QStringLiteral("TAVANI"), QStringLiteral("/dev/sdb1"));
+    const Volume m_stick =
+        volumeAt(QStringLiteral("/media/stick"), QStringLiteral("TAVANI"), QStringLiteral("/dev/sdb1"));
     FakeServices m_services;
     FakeVolumes *m_volumes = &m_services.volumes;
     FakeProcesses *m_processes = &m_services.processes;
@@ -72,7 +73,8 @@ TEST_F(DeviceWatchTest, AVolumeMountedMidWalkLeavesEachDeviceListedOnce)
 {
     // Sorted before the stick, so that its mount moves the stick up a place
     // just after the stick was tested.
-    const Volume earlier = volumeAt(QStringLiteral("/media/another"), QStringLiteral("OTHER"), QStringLiteral("/dev/sdc1"));
+    const Volume earlier =
+        volumeAt(QStringLiteral("/media/another"), QStringLiteral("OTHER"), QStringLiteral("/dev/sdc1"));
     m_volumes->volumes = {m_root, m_stick};
     m_volumes->beforeRead = [this, earlier] {
         if (m_processes->calls.size() == 1 && !m_volumes->volumes.contains(earlier))
@@ -118,8 +120,7 @@ TEST_F(DeviceWatchTest, ChangesTheListOnItsOwnThread)
 {
     m_volumes->volumes = {m_root, m_stick};
     QThread *changedOn = nullptr;
-    QObject::connect(&m_watch, &DeviceWatch::tavaniVolsChanged,
-                     [&changedOn] { changedOn = QThread::currentThread(); });
+    QObject::connect(&m_watch, &DeviceWatch::tavaniVolsChanged, [&changedOn] { changedOn = QThread::currentThread(); });
     runPass(m_watch);
     EXPECT_EQ(changedOn, QThread::currentThread());
 }

@@ -21,9 +21,9 @@ TEST(DriveTypeQuery, LsblkAsksForTheRemovableFlagOfTheDeviceAlone)
 {
     const DriveTypeQuery query = DriveTypeQuery::lsblk(QStringLiteral("/dev/sdb1"));
     EXPECT_EQ(query.program(), QStringLiteral("lsblk"));
-    EXPECT_EQ(query.arguments(), (QStringList{QStringLiteral("--nodeps"), QStringLiteral("--noheadings"),
-                                              QStringLiteral("--pairs"), QStringLiteral("--output"),
-                                              QStringLiteral("RM"), QStringLiteral("/dev/sdb1")}));
+    EXPECT_EQ(query.arguments(),
+              (QStringList{QStringLiteral("--nodeps"), QStringLiteral("--noheadings"), QStringLiteral("--pairs"),
+                           QStringLiteral("--output"), QStringLiteral("RM"), QStringLiteral("/dev/sdb1")}));
     EXPECT_EQ(query.commandLine(), QStringLiteral("lsblk --nodeps --noheadings --pairs --output RM /dev/sdb1"));
 }
 
@@ -42,21 +42,23 @@ void PrintTo(const OutputCase &c, std::ostream *out)
 }
 
 class DriveTypeOutput : public ::testing::TestWithParam<OutputCase>
-{
-};
+{};
 
 TEST_P(DriveTypeOutput, IsReadLineByLine)
 {
     const OutputCase &c = GetParam();
-    const DriveTypeQuery query = c.windows ? DriveTypeQuery::wmic(QStringLiteral("E:\\"))
-                                           : DriveTypeQuery::lsblk(QStringLiteral("/dev/sdb1"));
+    const DriveTypeQuery query =
+        c.windows ? DriveTypeQuery::wmic(QStringLiteral("E:\\")) : DriveTypeQuery::lsblk(QStringLiteral("/dev/sdb1"));
     LogCapture log;
     EXPECT_EQ(query.reportsRemovable(c.output), c.removable);
     EXPECT_EQ(log.lines(), c.logged);
 }
 
 const OutputCase OutputCases[] = {
-    {"WmicRemovable", true, "\r\r\n\r\r\n\r\r\nDriveType=2\r\r\nName=E:\\\r\r\n\r\r\n", true,
+    {"WmicRemovable",
+     true,
+     "\r\r\n\r\r\n\r\r\nDriveType=2\r\r\nName=E:\\\r\r\n\r\r\n",
+     true,
      {QStringLiteral("3: DriveType='2'")}},
     {"WmicTrailingBlanks", true, "DriveType=2   \r\nName=E:\\\r\n", true, {QStringLiteral("0: DriveType='2'")}},
     {"WmicFixedDisk", true, "DriveType=3\r\nName=C:\\\r\n", false, {QStringLiteral("0: DriveType='3'")}},
@@ -64,9 +66,15 @@ const OutputCase OutputCases[] = {
     {"WmicEmptyValue", true, "DriveType=\r\n", false, {QStringLiteral("0: DriveType=''")}},
     {"WmicNoKey", true, "No Instance(s) Available.\r\n", false, {}},
     {"WmicEmptyOutput", true, "", false, {}},
-    {"WmicStopsAtTheFirstOtherValue", true, "DriveType=2\r\nDriveType=3\r\nDriveType=2\r\n", false,
+    {"WmicStopsAtTheFirstOtherValue",
+     true,
+     "DriveType=2\r\nDriveType=3\r\nDriveType=2\r\n",
+     false,
      {QStringLiteral("0: DriveType='2'"), QStringLiteral("1: DriveType='3'")}},
-    {"WmicEveryLineMustCarryTwo", true, "DriveType=2\r\nDriveType=2\r\n", true,
+    {"WmicEveryLineMustCarryTwo",
+     true,
+     "DriveType=2\r\nDriveType=2\r\n",
+     true,
      {QStringLiteral("0: DriveType='2'"), QStringLiteral("1: DriveType='2'")}},
     {"WmicKeyWithinALine", true, "  DriveType=2 \r\n", true, {QStringLiteral("0: DriveType='2'")}},
     {"WmicKeyInOtherLetterCase", true, "drivetype=2\r\n", true, {QStringLiteral("0: DriveType='2'")}},
@@ -76,7 +84,9 @@ const OutputCase OutputCases[] = {
     {"LsblkError", false, "lsblk: /dev/sdz: not a block device\n", false, {}},
 };
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, DriveTypeOutput, ::testing::ValuesIn(OutputCases),
                          CaseName());
+// clang-format on
 
 } // namespace

@@ -16,9 +16,9 @@ class IsVolTavani : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_volumes->volumes = {volumeAt(QStringLiteral("/")),
-                              volumeAt(QStringLiteral("/media/stick"), QStringLiteral("TAVANI"),
-                                       QStringLiteral("/dev/sdb1"))};
+        m_volumes->volumes = {
+            volumeAt(QStringLiteral("/")),
+            volumeAt(QStringLiteral("/media/stick"), QStringLiteral("TAVANI"), QStringLiteral("/dev/sdb1"))};
     }
 
     Volume stick() const { return m_volumes->volumes.at(1); }

@@ -28,8 +28,8 @@ QByteArray header(std::uint32_t dataBytes, std::uint32_t sampleRate)
     appendWord(bytes, 1); // mono
     appendLong(bytes, sampleRate);
     appendLong(bytes, sampleRate); // one byte a sample
-    appendWord(bytes, 1); // block align
-    appendWord(bytes, 8); // bits per sample
+    appendWord(bytes, 1);          // block align
+    appendWord(bytes, 8);          // bits per sample
     bytes.append("data");
     appendLong(bytes, dataBytes);
     return bytes;

@@ -19,8 +19,7 @@ FakeServices::FakeServices()
     : dialogs(install<FakeDialogs>(Services::setDialogs))
     , processes(install<FakeProcesses>(Services::setProcesses))
     , volumes(install<FakeVolumes>(Services::setVolumes))
-{
-}
+{}
 
 FakeServices::~FakeServices()
 {

@@ -17,7 +17,7 @@ struct KeyCase
     const char *typed; // nullptr: type nothing
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    int hiddenColumn;   // -1: none
+    int hiddenColumn; // -1: none
     int newRow;
     int newColumn;
     const char *startCellText;
@@ -32,7 +32,8 @@ void PrintTo(const KeyCase &c, std::ostream *out)
 constexpr Qt::KeyboardModifiers None{};
 constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
 
-class EditorKeys : public GridFixture, public ::testing::WithParamInterface<KeyCase> {};
+class EditorKeys : public GridFixture, public ::testing::WithParamInterface<KeyCase>
+{};
 
 TEST_P(EditorKeys, CommitAndMoveTheEditor)
 {
@@ -52,6 +53,7 @@ TEST_P(EditorKeys, CommitAndMoveTheEditor)
     EXPECT_EQ(undoCount(), c.undoCount);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, EditorKeys, ::testing::Values(
     KeyCase{"TabCommitsAndMovesRight", 1, 3, "7", Qt::Key_Tab, None, -1, 1, 4, "7.00", 1},
     KeyCase{"ShiftTabMovesLeftWithoutChange", 1, 3, nullptr, Qt::Key_Tab, Shift, -1, 1, 2, "2.00", 0},
@@ -71,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EditorKeys, ::testing::Values(
     KeyCase{"LeftMovesOnlyTheCaret", 1, 3, nullptr, Qt::Key_Left, None, -1, 1, 3, "2.00", 0},
     KeyCase{"EscDropsTheTyping", 1, 3, "9", Qt::Key_Escape, None, -1, 1, 3, "2.00", 0}),
     CaseName());
+// clang-format on
 
 struct StepCase
 {
@@ -86,7 +89,8 @@ void PrintTo(const StepCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class EditorArrows : public GridFixture, public ::testing::WithParamInterface<StepCase> {};
+class EditorArrows : public GridFixture, public ::testing::WithParamInterface<StepCase>
+{};
 
 TEST_P(EditorArrows, StepByOneWithinTheLimits)
 {
@@ -100,6 +104,7 @@ TEST_P(EditorArrows, StepByOneWithinTheLimits)
     EXPECT_EQ(undoCount(), 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, EditorArrows, ::testing::Values(
     StepCase{"PercentUpTo100", 5, "99%", Qt::Key_Up, "100%"},
     StepCase{"PercentStaysAt100", 5, "100%", Qt::Key_Up, "100%"},
@@ -109,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EditorArrows, ::testing::Values(
     StepCase{"HundredthsStepPastTheMaximum", 3, "655.00", Qt::Key_Up, "656.00"},
     StepCase{"HundredthsStepBelowZero", 3, "0.50", Qt::Key_Down, "-0.50"}),
     CaseName());
+// clang-format on
 
 using CellEditor = GridFixture;
 
@@ -283,7 +289,8 @@ void PrintTo(const ClosingCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class EditorClosedByTheDocument : public GridFixture, public ::testing::WithParamInterface<ClosingCase> {};
+class EditorClosedByTheDocument : public GridFixture, public ::testing::WithParamInterface<ClosingCase>
+{};
 
 // New content, a new format or the loss of the edited row ends the edit
 // without writing what was typed, here or into the extra cells.
@@ -312,6 +319,7 @@ TEST_P(EditorClosedByTheDocument, WritesNothing)
     EXPECT_EQ(undoCount(), c.undoCount);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, EditorClosedByTheDocument, ::testing::Values(
     ClosingCase{"Load", DocumentChange::Load, 1},
     ClosingCase{"Undo", DocumentChange::Undo, 0},
@@ -319,6 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EditorClosedByTheDocument, ::testing::Values(
     ClosingCase{"ColourMode", DocumentChange::ColourMode, 2},
     ClosingCase{"RemovalOfTheEditedRow", DocumentChange::RemovalOfTheEditedRow, 2}),
     CaseName());
+// clang-format on
 
 TEST_F(CellEditor, KeepsWhatWasTypedWhileOtherCellsChange)
 {

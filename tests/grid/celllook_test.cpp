@@ -53,7 +53,8 @@ const QColor DragFill = rgb(0xE0E0F0);
 const QColor Green = rgb(0x00FF00);
 const QColor White = rgb(0xFFFFFF);
 
-class CellLookRules : public ::testing::TestWithParam<LookCase> {};
+class CellLookRules : public ::testing::TestWithParam<LookCase>
+{};
 
 TEST_P(CellLookRules, FollowTheGridsState)
 {
@@ -68,6 +69,7 @@ TEST_P(CellLookRules, FollowTheGridsState)
     EXPECT_EQ(look.blank, c.blank);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, CellLookRules, ::testing::Values(
     LookCase{"EvenRowShaded", cell(0, 5, 4), Shade, false, false, {}, false, false, false},
     LookCase{"OddRowPlain", cell(3, 5, 4), {}, false, false, {}, false, false, false},
@@ -102,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CellLookRules, ::testing::Values(
     LookCase{"RowNumberNeverMarked", with(cell(1, 0, -1), [](State &s) { s.showDiffs = true; s.snapshotText = Older; }),
              {}, false, true, {}, true, false, false}),
     CaseName());
+// clang-format on
 
 TEST(CellLook, PulseWidthsBelongToTheirWaveforms)
 {

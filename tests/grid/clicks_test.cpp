@@ -39,7 +39,8 @@ void PrintTo(const ClickCase &c, std::ostream *out)
 constexpr auto Shift = Qt::ShiftModifier;
 constexpr auto Ctrl = Qt::ControlModifier;
 
-class ClickRules : public GridFixture, public ::testing::WithParamInterface<ClickCase> {};
+class ClickRules : public GridFixture, public ::testing::WithParamInterface<ClickCase>
+{};
 
 TEST_P(ClickRules, OpenTheEditorOrGrowTheSelection)
 {
@@ -55,6 +56,7 @@ TEST_P(ClickRules, OpenTheEditorOrGrowTheSelection)
     EXPECT_EQ(grid.ListIndex(), c.listIndex);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, ClickRules, ::testing::Values(
     ClickCase{"PlainOpensTheEditor", 2, {{1, 1}}, 1, 1, {}, -1},
     ClickCase{"FirstTimeCellNeverOpens", 2, {{2, 3}, {0, 1}}, -1, -1, {}, -1},
@@ -68,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ClickRules, ::testing::Values(
     ClickCase{"ShiftOnTheEditedRowSelectsNothing", 2, {{1, 3}, {1, 3, Shift}}, 1, 3, {}, -1},
     ClickCase{"CtrlWithoutAnEditorIsPlain", 2, {{2, 3, Ctrl}}, 2, 3, {}, -1}),
     CaseName());
+// clang-format on
 
 struct LastColumnCase
 {
@@ -82,7 +85,8 @@ void PrintTo(const LastColumnCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class LastFieldColumn : public GridFixture, public ::testing::WithParamInterface<LastColumnCase> {};
+class LastFieldColumn : public GridFixture, public ::testing::WithParamInterface<LastColumnCase>
+{};
 
 TEST_P(LastFieldColumn, AClickOpensTheEditor)
 {
@@ -97,10 +101,12 @@ TEST_P(LastFieldColumn, AClickOpensTheEditor)
     EXPECT_TRUE(grid.CC->isVisible());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Versions, LastFieldColumn, ::testing::Values(
     LastColumnCase{"VolInVersion1", 1, 10, "Vol"},
     LastColumnCase{"BlueInVersion2", 2, 20, "Blue"}),
     [](const ::testing::TestParamInfo<LastColumnCase> &info) { return std::string(info.param.name); });
+// clang-format on
 
 using Clicks = GridFixture;
 
@@ -164,7 +170,8 @@ void PrintTo(const DoubleClickCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class DoubleClickOnACell : public GridFixture, public ::testing::WithParamInterface<DoubleClickCase> {};
+class DoubleClickOnACell : public GridFixture, public ::testing::WithParamInterface<DoubleClickCase>
+{};
 
 TEST_P(DoubleClickOnACell, AsksForTheSegmentWindowOnItsRowWithTheEditCommitted)
 {
@@ -189,6 +196,7 @@ TEST_P(DoubleClickOnACell, AsksForTheSegmentWindowOnItsRowWithTheEditCommitted)
     EXPECT_EQ(grid.CurrentRow(), -1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, DoubleClickOnACell, ::testing::Values(
     DoubleClickCase{"NumberCell", 0, false},
     DoubleClickCase{"SpinCell", 3, false},
@@ -196,6 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DoubleClickOnACell, ::testing::Values(
     DoubleClickCase{"SpinEditor", 3, true},
     DoubleClickCase{"DropDownEditor", 11, true}),
     CaseName());
+// clang-format on
 
 TEST_F(Clicks, TheEditorShowsWhileAnyPartOfItsRowShows)
 {
@@ -204,7 +213,8 @@ TEST_F(Clicks, TheEditorShowsWhileAnyPartOfItsRowShows)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
     click(5, 3);
     // The view clips an edit scrolled out of sight; the edit stays open.
-    for (const auto &[scroll, shown] : {std::pair{5, true}, std::pair{6, false}, std::pair{0, true}, std::pair{5, true}}) {
+    for (const auto &[scroll, shown] :
+         {std::pair{5, true}, std::pair{6, false}, std::pair{0, true}, std::pair{5, true}}) {
         grid.setScrollPosition(scroll);
         EXPECT_EQ(grid.editedCellInSight(), shown) << "scrolled to row " << scroll;
         // Out of sight, not a pixel of it lies over the rows that show.

@@ -92,8 +92,10 @@ TEST_P(ColumnWidthsAtATextSize, LeaveAHiddenColumnHidden)
     EXPECT_GE(grid.WidthActual(18), grid.ColumnSettings()[18].Width);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sizes, ColumnWidthsAtATextSize, ::testing::Values(8, 11, 14, 20),
                          [](const ::testing::TestParamInfo<int> &info) { return std::to_string(info.param) + "pt"; });
+// clang-format on
 
 TEST_F(GridFixture, ColumnsOutgrowingTheGridScrollSideways)
 {

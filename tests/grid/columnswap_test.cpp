@@ -81,7 +81,7 @@ TEST_F(ColumnSwap, DraggingBackRestoresTheOrder)
     press(centreOf(1));
     dragTo(centreOf(2) + 1);
     const int beatCentre = centreOf(1); // Beat now stands first
-    dragTo(beatCentre); // not past its centre
+    dragTo(beatCentre);                 // not past its centre
     EXPECT_EQ(grid.FindColByField(0), 2);
     dragTo(beatCentre - 1);
     release(beatCentre - 1);

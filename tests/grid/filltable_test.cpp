@@ -1,7 +1,6 @@
 #include "tests/grid/gridfixture.h"
 #include "tests/support/sessionimage.h"
 
-
 #include <QAccessible>
 #include <QHeaderView>
 #include <QTest>
@@ -65,7 +64,8 @@ std::string findCaseName(const ::testing::TestParamInfo<FindCase> &info)
     return field + "Of" + std::to_string(c.columnCount) + "Columns";
 }
 
-class FindColByField : public GridFixture, public ::testing::WithParamInterface<FindCase> {};
+class FindColByField : public GridFixture, public ::testing::WithParamInterface<FindCase>
+{};
 
 TEST_P(FindColByField, SearchesTheShownColumns)
 {
@@ -74,9 +74,11 @@ TEST_P(FindColByField, SearchesTheShownColumns)
     EXPECT_EQ(grid.FindColByField(c.field), c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, FindColByField, ::testing::Values(
     FindCase{-1, 21, 0}, FindCase{0, 21, 1}, FindCase{16, 21, 17}, FindCase{19, 21, 20},
     FindCase{9, 11, 10}, FindCase{10, 11, -1}, FindCase{20, 21, -1}), findCaseName);
+// clang-format on
 
 struct StoredIndexCase
 {
@@ -91,7 +93,8 @@ void PrintTo(const StoredIndexCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class StoredNameIndex : public GridFixture, public ::testing::WithParamInterface<StoredIndexCase> {};
+class StoredNameIndex : public GridFixture, public ::testing::WithParamInterface<StoredIndexCase>
+{};
 
 // The file holds the byte itself: no edit stores an index past its table.
 TEST_P(StoredNameIndex, SurvivesARebuild)
@@ -108,6 +111,7 @@ TEST_P(StoredNameIndex, SurvivesARebuild)
 }
 
 // Six waveforms, 17 colour sets: an index equal to the count has no name.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, StoredNameIndex, ::testing::Values(
     StoredIndexCase{"SoundWaveformAtTheTableSize", 10, 6, ""},
     StoredIndexCase{"SoundModulationWaveformAtTheTableSize", 11, 6, ""},
@@ -115,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StoredNameIndex, ::testing::Values(
     StoredIndexCase{"ColourSetAtTheTableSize", 16, 17, ""},
     StoredIndexCase{"LastColourSet", 16, 16, "16.Rnd F Jmp"}),
     [](const ::testing::TestParamInfo<StoredIndexCase> &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(FillTable, ColumnsAreLaidOutWithTheirFieldsEditorsAndAlignments)
 {

@@ -24,8 +24,7 @@ public:
     explicit ModelContractWatch(QAbstractItemModel *model)
         : m_previous(startRecording())
         , m_tester(model, QAbstractItemModelTester::FailureReportingMode::Warning)
-    {
-    }
+    {}
     ~ModelContractWatch() { qInstallMessageHandler(m_previous); }
     ModelContractWatch(const ModelContractWatch &) = delete;
     ModelContractWatch &operator=(const ModelContractWatch &) = delete;
@@ -207,7 +206,8 @@ void PrintTo(const RefusedEdit &c, std::ostream *out)
     *out << c.name;
 }
 
-class GridModelRefusesEdit : public GridModelOverDocument, public ::testing::WithParamInterface<RefusedEdit> {};
+class GridModelRefusesEdit : public GridModelOverDocument, public ::testing::WithParamInterface<RefusedEdit>
+{};
 
 TEST_P(GridModelRefusesEdit, AndLeavesTheSessionAsItWas)
 {
@@ -221,12 +221,14 @@ TEST_P(GridModelRefusesEdit, AndLeavesTheSessionAsItWas)
     EXPECT_EQ(document.undoCount(), 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, GridModelRefusesEdit, ::testing::Values(
     RefusedEdit{"SegmentNumber", 2, 0, Qt::EditRole},
     RefusedEdit{"BeyondAVersion1Record", 1, 11, Qt::EditRole},
     RefusedEdit{"DisplayRole", 2, 3, Qt::DisplayRole},
     RefusedEdit{"PastTheColumns", 2, GridModel::MaxColumns, Qt::EditRole}),
     CaseName());
+// clang-format on
 
 TEST_F(GridModelOverDocument, AlignmentCodesBecomeQtAlignments)
 {
@@ -306,7 +308,8 @@ void PrintTo(const MoveCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class GridModelMove : public GridModelOverDocument, public ::testing::WithParamInterface<MoveCase> {};
+class GridModelMove : public GridModelOverDocument, public ::testing::WithParamInterface<MoveCase>
+{};
 
 // The selection and every other persistent index go with their segment.
 TEST_P(GridModelMove, TakesThePersistentIndexesAlong)
@@ -340,6 +343,7 @@ TEST_P(GridModelMove, TakesThePersistentIndexesAlong)
     EXPECT_EQ(shown(int(c.order.size()) - 1, 0), QString::number(c.order.size() - 1));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, GridModelMove, ::testing::Values(
     MoveCase{"TwoDown", {2, 3}, 8, false, {0, 1, 4, 5, 6, 7, 2, 3, 8}, {6, 7}},
     MoveCase{"TwoUp", {5, 6}, 1, false, {0, 5, 6, 1, 2, 3, 4, 7, 8}, {1, 2}},
@@ -349,6 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GridModelMove, ::testing::Values(
     MoveCase{"TwoDownLeavingCopies", {2, 3}, 8, true, {0, 1, 2, 3, 4, 5, 6, 7, 2, 3, 8}, {8, 9}},
     MoveCase{"TwoUpLeavingCopies", {5, 6}, 1, true, {0, 5, 6, 1, 2, 5, 6, 3, 4, 7, 8}, {1, 2}}),
     CaseName());
+// clang-format on
 
 TEST_F(GridModelOverDocument, AppendedAndRemovedRowsReachTheViewAsSuch)
 {

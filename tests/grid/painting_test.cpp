@@ -19,9 +19,9 @@ CellLook lookOf(const CustomListBox &grid, int row, int column)
 TEST_F(Painting, PulseWidthsShowOnlyWithASquareWave)
 {
     load(2);
-    EXPECT_FALSE(lookOf(grid, 1, 15).blank); // sound: Square
-    EXPECT_TRUE(lookOf(grid, 1, 14).blank);  // light modulation: Triangle
-    EXPECT_TRUE(lookOf(grid, 1, 16).blank);  // sound modulation: Sine
+    EXPECT_FALSE(lookOf(grid, 1, 15).blank);            // sound: Square
+    EXPECT_TRUE(lookOf(grid, 1, 14).blank);             // light modulation: Triangle
+    EXPECT_TRUE(lookOf(grid, 1, 16).blank);             // sound modulation: Sine
     EXPECT_EQ(grid.Cell(1, 16), QStringLiteral("50%")); // blank, yet kept
 
     grid.StartEditingCell(1, 12);
@@ -89,7 +89,8 @@ TEST_F(Painting, TheGridPaintsWithoutASession)
     EXPECT_TRUE(grid.lookAt(0, 15, QStringLiteral("50%")).blank); // no session, no square wave
     QImage image(grid.size(), QImage::Format_ARGB32);
     grid.render(&image);
-    EXPECT_EQ(image.pixelColor(grid.viewport()->mapTo(&grid, QPoint(100, 10))), grid.viewport()->palette().color(QPalette::Base));
+    EXPECT_EQ(image.pixelColor(grid.viewport()->mapTo(&grid, QPoint(100, 10))),
+              grid.viewport()->palette().color(QPalette::Base));
 }
 
 TEST_F(Painting, EvenRowsArePaintedShaded)

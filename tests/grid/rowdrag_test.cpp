@@ -60,6 +60,7 @@ TEST_P(RowDrag, ReordersTheSegmentsAndAltLeavesCopies)
     EXPECT_EQ(grid.ListCount(), 9);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, RowDrag, ::testing::Values(
     RowDragCase{"MoveBelowRow7", {2, 3}, 8, {}, {0, 1, 4, 5, 6, 7, 2, 3, 8}},
     RowDragCase{"CopyBelowRow7", {2, 3}, 8, Qt::AltModifier, {0, 1, 2, 3, 4, 5, 6, 7, 2, 3, 8}},
@@ -68,13 +69,14 @@ INSTANTIATE_TEST_SUITE_P(Table, RowDrag, ::testing::Values(
     RowDragCase{"CopyOntoItsOwnPlace", {5}, 5, Qt::AltModifier, {0, 1, 2, 3, 4, 5, 5, 6, 7, 8}},
     RowDragCase{"CopiesOntoTheirOwnPlace", {2, 3}, 4, Qt::AltModifier, {0, 1, 2, 3, 2, 3, 4, 5, 6, 7, 8}}),
     CaseName());
+// clang-format on
 
 struct KeptIndexCase
 {
     const char *name;
     QList<int> rows;
     int dropBefore;
-    int currentRow;    // rows that do not move
+    int currentRow; // rows that do not move
     int persistentRow;
 };
 
@@ -83,7 +85,8 @@ void PrintTo(const KeptIndexCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class RowDragIndexes : public GridFixture, public ::testing::WithParamInterface<KeptIndexCase> {};
+class RowDragIndexes : public GridFixture, public ::testing::WithParamInterface<KeptIndexCase>
+{};
 
 TEST_P(RowDragIndexes, StayOnTheRowsThatDidNotMove)
 {
@@ -102,11 +105,13 @@ TEST_P(RowDragIndexes, StayOnTheRowsThatDidNotMove)
 }
 
 // Each case has an unmoved row that ends right after the moved ones.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, RowDragIndexes, ::testing::Values(
     KeptIndexCase{"RowsMovedDownPastThem", {2, 3}, 8, 4, 8},
     KeptIndexCase{"RowsMovedUpPastThem", {5, 6}, 1, 1, 7},
     KeptIndexCase{"ARowMovedToTheTop", {5}, 0, 0, 8}),
     [](const ::testing::TestParamInfo<KeptIndexCase> &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(RowDrag, CancelsAnEditLeftOpenOutOfSight)
 {

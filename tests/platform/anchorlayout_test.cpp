@@ -29,8 +29,9 @@ TEST(AnchorLayout, KeepsTheDistanceToLockedEdges)
 
 TEST(AnchorLayout, AStretchedControlNeverGetsANegativeSize)
 {
-    const QRect placed = AnchorLayout::place(QRect(10, 10, 50, 50), Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge | Qt::BottomEdge,
-                                             QSize(400, 200), QSize(100, 100));
+    const QRect placed =
+        AnchorLayout::place(QRect(10, 10, 50, 50), Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge | Qt::BottomEdge,
+                            QSize(400, 200), QSize(100, 100));
     EXPECT_EQ(placed.size(), QSize(0, 0));
 }
 

@@ -53,8 +53,8 @@ TEST_F(DurableFile, AFolderThatIsNotThereIsAReason)
 struct FullDiskCase
 {
     const char *name;
-    qsizetype size;  // bytes to write
-    rlim_t room;     // bytes the disk takes
+    qsizetype size; // bytes to write
+    rlim_t room;    // bytes the disk takes
 };
 
 void PrintTo(const FullDiskCase &c, std::ostream *out)
@@ -63,8 +63,7 @@ void PrintTo(const FullDiskCase &c, std::ostream *out)
 }
 
 class DurableFileOnAFullDisk : public DurableFile, public ::testing::WithParamInterface<FullDiskCase>
-{
-};
+{};
 
 // Buffered data fails only at the flush; more than a buffer fails while writing.
 TEST_P(DurableFileOnAFullDisk, KeepsTheOldFileByteForByteAndSaysWhy)
@@ -82,10 +81,12 @@ TEST_P(DurableFileOnAFullDisk, KeepsTheOldFileByteForByteAndSaysWhy)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("full.tvq")});
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sizes, DurableFileOnAFullDisk,
                          ::testing::Values(FullDiskCase{"NoRoomForASmallSession", 36, 0},
                                            FullDiskCase{"RoomForPartOfASmallSession", 36, 16},
                                            FullDiskCase{"RoomForPartOfALargeSession", 200'000, 70'000}),
                          CaseName());
+// clang-format on
 
 } // namespace

@@ -24,7 +24,8 @@ std::string formatCaseName(const ::testing::TestParamInfo<FormatCase> &info)
     return testNameOf(std::to_string(info.param.units)) + "UnitsAs" + testNameOf(info.param.pattern);
 }
 
-class FormatNumber : public ::testing::TestWithParam<FormatCase> {};
+class FormatNumber : public ::testing::TestWithParam<FormatCase>
+{};
 
 TEST_P(FormatNumber, WritesThePatternsDigitsDecimalsAndLiteral)
 {
@@ -33,6 +34,7 @@ TEST_P(FormatNumber, WritesThePatternsDigitsDecimalsAndLiteral)
     EXPECT_EQ(Format::number(Fixed4::fromUnits(c.units), pattern), QString::fromLatin1(c.expected));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Patterns, FormatNumber, ::testing::Values(
     FormatCase{90500, "0.00", "9.05"},
     FormatCase{0, "0.00", "0.00"},
@@ -52,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Patterns, FormatNumber, ::testing::Values(
     FormatCase{12340000, "000", "1234"},
     FormatCase{50000, "00\\:", "05:"}),
     formatCaseName);
+// clang-format on
 
 TEST(FormatNumber, KnownPatternsMatchTheirTexts)
 {
@@ -80,7 +83,8 @@ void PrintTo(const ReadCase &c, std::ostream *out)
     *out << '"' << c.text << "\" reads as " << c.expectedUnits << " units";
 }
 
-class LeadingNumber : public ::testing::TestWithParam<ReadCase> {};
+class LeadingNumber : public ::testing::TestWithParam<ReadCase>
+{};
 
 TEST_P(LeadingNumber, ReadsTheNumberATextBeginsWith)
 {
@@ -88,6 +92,7 @@ TEST_P(LeadingNumber, ReadsTheNumberATextBeginsWith)
     EXPECT_EQ(Format::leadingNumber(QString::fromLatin1(c.text)).units(), c.expectedUnits) << c.text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumber, ::testing::Values(
     ReadCase{"50%", 500000},
     ReadCase{"12.50", 125000},
@@ -104,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumber, ::testing::Values(
     ReadCase{"12abc", 120000},
     ReadCase{"99999999999999999999999", 900'000'000'000'000 * 10000}),
     [](const ::testing::TestParamInfo<ReadCase> &info) { return "Text" + testNameOf(info.param.text); });
+// clang-format on
 
 TEST(LeadingNumber, ReadsLatin1Utf8AndUtf16TextsAlike)
 {
@@ -124,7 +130,7 @@ TEST(LeadingNumber, ReadsBackEveryHundredthItWrote)
 TEST(Fixed4Arithmetic, RoundsProductsAndQuotientsHalfAwayFromZero)
 {
     const Fixed4 half = Fixed4::fromUnits(5000);
-    EXPECT_EQ((Fixed4::fromUnits(3) * half).units(), 2);   // 0.00015 -> 0.0002
+    EXPECT_EQ((Fixed4::fromUnits(3) * half).units(), 2); // 0.00015 -> 0.0002
     EXPECT_EQ((Fixed4::fromUnits(-3) * half).units(), -2);
     EXPECT_EQ(Fixed4::ratio(1, 3).units(), 3333);
     EXPECT_EQ(Fixed4::ratio(2, 3).units(), 6667);

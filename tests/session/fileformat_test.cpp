@@ -15,10 +15,9 @@ TEST_F(FileFormat, ReadsTheExampleFileFieldByField)
     for (quint8 n = 0; n < 6; ++n)
         EXPECT_EQ(session.Header().Value(n), header[n]) << "word " << int(n);
 
-    const quint16 values[20] = {1000, 1000, 20000, 21000, 0, 0, 255, 128, 255, 128,
-                                0, 1, 2, 128, 0, 0, 1, 255, 0, 128};
-    const char *texts[20] = {"10.00", "10.00", "200.00", "210.00", "0%", "0%", "100%", "50%", "100%", "50%",
-                             "Sine", "Square", "Triangle", "50%", "0%", "0%", "1. RGB - LR", "100%", "0%", "50%"};
+    const quint16 values[20] = {1000, 1000, 20000, 21000, 0, 0, 255, 128, 255, 128, 0, 1, 2, 128, 0, 0, 1, 255, 0, 128};
+    const char *texts[20] = {"10.00", "10.00",  "200.00",   "210.00", "0%", "0%", "100%",        "50%",  "100%", "50%",
+                             "Sine",  "Square", "Triangle", "50%",    "0%", "0%", "1. RGB - LR", "100%", "0%",   "50%"};
     ASSERT_EQ(session.segmentCount(), 1);
     const tvqSegment segment = session.segment(0);
     for (quint8 f = 0; f < 20; ++f) {
@@ -44,7 +43,8 @@ void PrintTo(const LayoutCase &c, std::ostream *out)
     *out << "version " << c.version << " field " << int(c.field) << " at record byte " << c.recordByte;
 }
 
-class RecordLayout : public SessionFixture, public ::testing::WithParamInterface<LayoutCase> {};
+class RecordLayout : public SessionFixture, public ::testing::WithParamInterface<LayoutCase>
+{};
 
 TEST_P(RecordLayout, EachFieldOccupiesItsRecordBytes)
 {
@@ -68,6 +68,7 @@ TEST_P(RecordLayout, EachFieldOccupiesItsRecordBytes)
     EXPECT_EQ(session.segment(1).Value(c.field), value);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(BothVersions, RecordLayout, ::testing::Values(
     LayoutCase{1, 0, 0}, LayoutCase{1, 1, 2}, LayoutCase{1, 2, 4}, LayoutCase{1, 3, 6},
     LayoutCase{1, 5, 8}, LayoutCase{1, 4, 9}, LayoutCase{1, 7, 10}, LayoutCase{1, 6, 11},
@@ -81,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(BothVersions, RecordLayout, ::testing::Values(
     [](const ::testing::TestParamInfo<LayoutCase> &info) {
         return "Version" + std::to_string(info.param.version) + "Field" + std::to_string(info.param.field);
     });
+// clang-format on
 
 TEST_F(FileFormat, WritingOneByteFieldKeepsItsNeighbourInTheWord)
 {
@@ -152,7 +154,8 @@ void PrintTo(const VersionCase &c, std::ostream *out)
     *out << "version " << c.version << ": " << c.segLength << " words of " << c.fieldsPerSeg << " fields";
 }
 
-class RecordSize : public SessionFixture, public ::testing::WithParamInterface<VersionCase> {};
+class RecordSize : public SessionFixture, public ::testing::WithParamInterface<VersionCase>
+{};
 
 TEST_P(RecordSize, FollowsTheVersionWord)
 {
@@ -162,10 +165,12 @@ TEST_P(RecordSize, FollowsTheVersionWord)
     EXPECT_EQ(session.FieldsPerSeg(), c.fieldsPerSeg);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Versions, RecordSize, ::testing::Values(
     VersionCase{0, 7, 10}, VersionCase{1, 7, 10}, VersionCase{2, 12, 20},
     VersionCase{3, 0, 0}, VersionCase{65535, 0, 0}),
     [](const ::testing::TestParamInfo<VersionCase> &info) { return "Version" + std::to_string(info.param.version); });
+// clang-format on
 
 TEST_F(FileFormat, HeaderWordsPastFivePassThroughARebuild)
 {

@@ -17,7 +17,8 @@ void PrintTo(const HeaderTextCase &c, std::ostream *out)
     *out << "word " << int(c.word) << " holding " << c.value << " shows \"" << c.text << '"';
 }
 
-class HeaderText : public SessionFixture, public ::testing::WithParamInterface<HeaderTextCase> {};
+class HeaderText : public SessionFixture, public ::testing::WithParamInterface<HeaderTextCase>
+{};
 
 TEST_P(HeaderText, ShowsNumbersAndNames)
 {
@@ -28,6 +29,7 @@ TEST_P(HeaderText, ShowsNumbersAndNames)
     EXPECT_EQ(header.ValAsString(c.word), QLatin1StringView(c.text));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Words, HeaderText, ::testing::Values(
     HeaderTextCase{2, 1800, "1800"},
     HeaderTextCase{3, 2, "2"},
@@ -39,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Words, HeaderText, ::testing::Values(
     [](const ::testing::TestParamInfo<HeaderTextCase> &info) {
         return "Word" + std::to_string(info.param.word) + "Value" + std::to_string(info.param.value);
     });
+// clang-format on
 
 struct HeaderInputCase
 {
@@ -56,7 +59,8 @@ void PrintTo(const HeaderInputCase &c, std::ostream *out)
         *out << "stores " << c.stored;
 }
 
-class HeaderInput : public SessionFixture, public ::testing::WithParamInterface<HeaderInputCase> {};
+class HeaderInput : public SessionFixture, public ::testing::WithParamInterface<HeaderInputCase>
+{};
 
 TEST_P(HeaderInput, StoresOnlyValuesBelowAHundred)
 {
@@ -71,6 +75,7 @@ TEST_P(HeaderInput, StoresOnlyValuesBelowAHundred)
     EXPECT_EQ(header.Value(c.word), c.stored < 0 ? before : c.stored) << c.text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Words, HeaderInput, ::testing::Values(
     HeaderInputCase{2, "45", 45},
     HeaderInputCase{2, "45.9", 45},
@@ -83,5 +88,6 @@ INSTANTIATE_TEST_SUITE_P(Words, HeaderInput, ::testing::Values(
     [](const ::testing::TestParamInfo<HeaderInputCase> &info) {
         return "Word" + std::to_string(info.param.word) + "_" + testNameOf(info.param.text);
     });
+// clang-format on
 
 } // namespace

@@ -62,11 +62,11 @@ TEST_F(Split, TheNewRowTakesTheMidpointOfNumbersAndCopiesNames)
 {
     document.splitSegments({2});
 
-    EXPECT_EQ(document.text(2, 1), QStringLiteral("2.51"));     // (2.00 + 3.01) / 2
-    EXPECT_EQ(document.text(2, 8), QStringLiteral("61%"));      // (40 + 81) / 2
+    EXPECT_EQ(document.text(2, 1), QStringLiteral("2.51")); // (2.00 + 3.01) / 2
+    EXPECT_EQ(document.text(2, 8), QStringLiteral("61%"));  // (40 + 81) / 2
     EXPECT_EQ(document.text(2, 10), QStringLiteral("Square"));
     EXPECT_EQ(document.text(2, 16), QStringLiteral("3. R/G - LR"));
-    EXPECT_EQ(document.text(3, 8), QStringLiteral("81%"));      // the split segment keeps its own
+    EXPECT_EQ(document.text(3, 8), QStringLiteral("81%")); // the split segment keeps its own
 }
 
 TEST_F(Split, FollowsTheFieldsWhereverTheirColumnsStand)
@@ -112,7 +112,7 @@ TEST_F(Split, TypedNumbersBeyondTheFieldsRangeCountAsItsLimits)
     EXPECT_EQ(document.text(2, 0), QStringLiteral("327.68")); // half of 655.35
     EXPECT_EQ(document.text(3, 0), QStringLiteral("327.68"));
     EXPECT_EQ(document.text(2, 1), QStringLiteral("655.35"));
-    EXPECT_EQ(document.text(2, 8), QStringLiteral("50%"));    // (100 + 0) / 2
+    EXPECT_EQ(document.text(2, 8), QStringLiteral("50%")); // (100 + 0) / 2
 }
 
 TEST_F(Split, LeavesRowZeroAndRowsPastTheEndAlone)

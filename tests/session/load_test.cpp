@@ -55,7 +55,8 @@ void PrintTo(const RefusalCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class LoadRefuses : public SessionFixture, public ::testing::WithParamInterface<RefusalCase> {};
+class LoadRefuses : public SessionFixture, public ::testing::WithParamInterface<RefusalCase>
+{};
 
 TEST_P(LoadRefuses, AFileThatCannotBeASessionAndKeepsTheSession)
 {
@@ -77,6 +78,7 @@ TEST_P(LoadRefuses, AFileThatCannotBeASessionAndKeepsTheSession)
     EXPECT_TRUE(log.lines().isEmpty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Files, LoadRefuses, ::testing::Values(
     RefusalCase{"missing.tvq", {}, "it could not be read"},
     RefusalCase{"short.tvq", QByteArray(11, '\1'), "it is too short to be a session file"},
@@ -86,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadRefuses, ::testing::Values(
         std::string name = info.param.name;
         return name.substr(0, name.find('.'));
     });
+// clang-format on
 
 TEST_F(Load, RefusesAFolder)
 {

@@ -101,7 +101,8 @@ void PrintTo(const HeaderChoiceCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class HeaderChoices : public Rebuild, public ::testing::WithParamInterface<HeaderChoiceCase> {};
+class HeaderChoices : public Rebuild, public ::testing::WithParamInterface<HeaderChoiceCase>
+{};
 
 // Open cell edits end on a new version or colour mode, not on a colour set.
 TEST_P(HeaderChoices, AChangedVersionOrColourModeChangesTheFormat)
@@ -112,6 +113,7 @@ TEST_P(HeaderChoices, AChangedVersionOrColourModeChangesTheFormat)
     EXPECT_EQ(formatChanges.count(), c.formatChanges);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Words, HeaderChoices, ::testing::Values(
     HeaderChoiceCase{"SameVersion", &SessionDocument::setVersion, 2, 0},
     HeaderChoiceCase{"OtherVersion", &SessionDocument::setVersion, 1, 1},
@@ -119,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Words, HeaderChoices, ::testing::Values(
     HeaderChoiceCase{"OtherColourMode", &SessionDocument::setColorControlMode, 2, 1},
     HeaderChoiceCase{"GlobalColourSet", &SessionDocument::setGlobalColorSet, 5, 0}),
     CaseName());
+// clang-format on
 
 TEST(RebuildWithoutASession, DoesNothing)
 {
@@ -240,7 +243,8 @@ void PrintTo(const StoredByteCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class StoredByte : public SessionFixture, public ::testing::WithParamInterface<StoredByteCase> {};
+class StoredByte : public SessionFixture, public ::testing::WithParamInterface<StoredByteCase>
+{};
 
 TEST_P(StoredByte, TakesTheValueItsTextGives)
 {
@@ -250,6 +254,7 @@ TEST_P(StoredByte, TakesTheValueItsTextGives)
     EXPECT_EQ(current().segment(1).Value(quint8(c.field)), c.rebuilt);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Bytes, StoredByte, ::testing::Values(
     StoredByteCase{"PercentOneReadsAsZero", 9, 1, 0},
     StoredByteCase{"PercentTwoReadsAsThree", 9, 2, 3},
@@ -262,5 +267,6 @@ INSTANTIATE_TEST_SUITE_P(Bytes, StoredByte, ::testing::Values(
     StoredByteCase{"ColourSetIndexEqualToTheTableSizeStays", 16, 17, 17},
     StoredByteCase{"HundredthsStay", 3, 65535, 65535}),
     CaseName());
+// clang-format on
 
 } // namespace

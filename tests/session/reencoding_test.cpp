@@ -19,7 +19,8 @@ QByteArray reencodedThroughTexts(const QByteArray &image)
     fresh.Header().setValue(3, version);
     for (int row = 0; row < rows; ++row) {
         for (int field = 0; field < fresh.FieldsPerSeg(); ++field) {
-            const QString text = row == 0 && field == 0 ? QStringLiteral("0.00") : old.segment(row).ValAsString(quint8(field));
+            const QString text =
+                row == 0 && field == 0 ? QStringLiteral("0.00") : old.segment(row).ValAsString(quint8(field));
             fresh.segment(row).setValAsString(quint8(field), text);
         }
     }
@@ -50,7 +51,8 @@ void PrintTo(const KindCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class EveryStoredValue : public Reencoding, public ::testing::WithParamInterface<KindCase> {};
+class EveryStoredValue : public Reencoding, public ::testing::WithParamInterface<KindCase>
+{};
 
 // Segment b holds b in every byte field and b repeated in every word: every
 // byte value of every field kind once.
@@ -65,10 +67,12 @@ TEST_P(EveryStoredValue, RebuildsAsTheTextsGiveIt)
     expectRebuildAsTheTextsGiveIt(image.lengthFromTimes());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Versions, EveryStoredValue,
                          ::testing::Values(KindCase{"VersionOne", 1}, KindCase{"VersionTwo", 2},
                                            KindCase{"VersionZero", 0}),
                          CaseName());
+// clang-format on
 
 TEST_F(Reencoding, OfRandomSessionsIsAsTheTextsGiveIt)
 {

@@ -27,7 +27,8 @@ void PrintTo(const TextCase &c, std::ostream *out)
         *out << "stores " << c.stored;
 }
 
-class TextToValue : public SessionFixture, public ::testing::WithParamInterface<TextCase> {};
+class TextToValue : public SessionFixture, public ::testing::WithParamInterface<TextCase>
+{};
 
 TEST_P(TextToValue, StoresWhatTheTextMeans)
 {
@@ -42,6 +43,7 @@ TEST_P(TextToValue, StoresWhatTheTextMeans)
     EXPECT_EQ(segment.Value(c.field), c.stored < 0 ? before : c.stored) << c.text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Fields, TextToValue, ::testing::Values(
     TextCase{0, "655.35", 65535},
     TextCase{0, "655.36", 0},       // only the low 16 bits remain
@@ -69,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, TextToValue, ::testing::Values(
     [](const ::testing::TestParamInfo<TextCase> &info) {
         return "Field" + std::to_string(info.param.field) + "_" + testNameOf(info.param.text);
     });
+// clang-format on
 
 struct ValueCase
 {
@@ -87,7 +90,8 @@ std::string fieldValueName(int field, quint32 value)
     return "Field" + std::to_string(field) + "Value" + std::to_string(value);
 }
 
-class ValueToText : public SessionFixture, public ::testing::WithParamInterface<ValueCase> {};
+class ValueToText : public SessionFixture, public ::testing::WithParamInterface<ValueCase>
+{};
 
 TEST_P(ValueToText, ShowsTheValueInItsPattern)
 {
@@ -99,6 +103,7 @@ TEST_P(ValueToText, ShowsTheValueInItsPattern)
     EXPECT_EQ(segment.text(c.field).view(), QLatin1StringView(c.text));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Fields, ValueToText, ::testing::Values(
     ValueCase{0, 905, "9.05"},
     ValueCase{0, 0, "0.00"},
@@ -112,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, ValueToText, ::testing::Values(
     ValueCase{10, 5, "P. Noise"},
     ValueCase{16, 10, "10.G/B Both"}),
     [](const ::testing::TestParamInfo<ValueCase> &info) { return fieldValueName(info.param.field, info.param.value); });
+// clang-format on
 
 TEST_F(SessionFixture, OnlyTheHundredAndOnePercentBytesSurviveARoundTrip)
 {
@@ -166,7 +172,8 @@ void PrintTo(const RangeCase &c, std::ostream *out)
     *out << "field " << int(c.field) << " value " << c.value;
 }
 
-class OutOfRangeValue : public SessionFixture, public ::testing::WithParamInterface<RangeCase> {};
+class OutOfRangeValue : public SessionFixture, public ::testing::WithParamInterface<RangeCase>
+{};
 
 TEST_P(OutOfRangeValue, IsIgnored)
 {
@@ -177,10 +184,12 @@ TEST_P(OutOfRangeValue, IsIgnored)
     EXPECT_EQ(session.Raw(), before);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Fields, OutOfRangeValue, ::testing::Values(
     RangeCase{0, 65536}, RangeCase{9, 256}, RangeCase{10, 6}, RangeCase{16, 17},
     RangeCase{20, 1}, RangeCase{255, 0}),
     [](const ::testing::TestParamInfo<RangeCase> &info) { return fieldValueName(info.param.field, info.param.value); });
+// clang-format on
 
 TEST_F(SessionFixture, AnIndexPastItsNameTableShowsEmptyAndIsKept)
 {
@@ -214,12 +223,12 @@ TEST_F(SessionFixture, AVersionOneSegmentHasNoFieldsPastNine)
 TEST(NameTables, HoldTheirTextsInIndexOrder)
 {
     const QStringList waveforms{"Sine", "Square", "Triangle", "Saw Up", "Saw Down", "P. Noise"};
-    const QStringList modes{"Set on Tavani During Playback", "Global ColorSet (Inital)",
-                            "ColorSet per Segment", "RGB values per Segment"};
-    const QStringList colorSets{"N/A", "1. RGB - LR", "2. RED - LR", "3. R/G - LR", "4. GRN - LR",
-                                "5. G/B - LR", "6. BLU - LR", "7. R/B - LR", "8. R/G Both", "9. R/B Both",
-                                "10.G/B Both", "11.Rnd S Rmp", "12.Rnd M Rmp", "13.Rnd F Rmp",
-                                "14.Rnd S Jmp", "15.Rnd M Jmp", "16.Rnd F Jmp"};
+    const QStringList modes{"Set on Tavani During Playback", "Global ColorSet (Inital)", "ColorSet per Segment",
+                            "RGB values per Segment"};
+    const QStringList colorSets{"N/A",          "1. RGB - LR",  "2. RED - LR",  "3. R/G - LR",  "4. GRN - LR",
+                                "5. G/B - LR",  "6. BLU - LR",  "7. R/B - LR",  "8. R/G Both",  "9. R/B Both",
+                                "10.G/B Both",  "11.Rnd S Rmp", "12.Rnd M Rmp", "13.Rnd F Rmp", "14.Rnd S Jmp",
+                                "15.Rnd M Jmp", "16.Rnd F Jmp"};
     const auto texts = [](const auto &table) {
         QStringList list;
         for (QLatin1StringView name : table)

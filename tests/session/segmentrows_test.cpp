@@ -40,7 +40,8 @@ void PrintTo(const MoveCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class MovingRows : public SegmentRows, public ::testing::WithParamInterface<MoveCase> {};
+class MovingRows : public SegmentRows, public ::testing::WithParamInterface<MoveCase>
+{};
 
 TEST_P(MovingRows, GivesTheOrderOfARowDrag)
 {
@@ -51,6 +52,7 @@ TEST_P(MovingRows, GivesTheOrderOfARowDrag)
     EXPECT_EQ(document.undoCount(), 1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Drags, MovingRows, ::testing::Values(
     MoveCase{"TwoRowsBelowRowSeven", {2, 3}, 8, false, {0, 1, 4, 5, 6, 7, 2, 3, 8}},
     MoveCase{"TwoRowsBelowRowSevenWithCopies", {2, 3}, 8, true, {0, 1, 2, 3, 4, 5, 6, 7, 2, 3, 8}},
@@ -59,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Drags, MovingRows, ::testing::Values(
     MoveCase{"ARowOntoItselfWithACopy", {4}, 4, true, {0, 1, 2, 3, 4, 4, 5, 6, 7, 8}},
     MoveCase{"ToTheEnd", {0}, 9, false, {1, 2, 3, 4, 5, 6, 7, 8, 0}}),
     CaseName());
+// clang-format on
 
 TEST_F(SegmentRows, AMoveTellsWhereEveryRowWent)
 {
@@ -115,7 +118,8 @@ void PrintTo(const RemovalCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class RemovingRows : public SegmentRows, public ::testing::WithParamInterface<RemovalCase> {};
+class RemovingRows : public SegmentRows, public ::testing::WithParamInterface<RemovalCase>
+{};
 
 TEST_P(RemovingRows, InOneStep)
 {
@@ -128,11 +132,13 @@ TEST_P(RemovingRows, InOneStep)
     EXPECT_EQ(resets.count(), c.resets);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Selections, RemovingRows, ::testing::Values(
     RemovalCase{"OneBlock", {3, 4, 5}, {0, 1, 2, 6, 7, 8}, 0},
     RemovalCase{"ScatteredRows", {8, 1, 4}, {0, 2, 3, 5, 6, 7}, 1},
     RemovalCase{"Everything", {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}, 0}),
     CaseName());
+// clang-format on
 
 TEST_F(SegmentRows, TypedTextsTravelWithTheirRows)
 {

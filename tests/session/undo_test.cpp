@@ -65,8 +65,7 @@ TEST_F(Undo, StepsBackThroughEveryEditToTheLoadedImage)
     document.splitSegments({2});
     document.removeSegments({1});
     document.setVersion(2);
-    while (document.undo()) {
-    }
+    while (document.undo()) {}
     EXPECT_EQ(current().Raw(), loaded);
 }
 
@@ -79,7 +78,8 @@ TEST(UndoCost, OfOneCellIsSmallAndOfEverySegmentAtMostTheImage)
     for (int row = 1; row < tvqSession::MaxSegments; ++row)
         image.field(row, 0, 100).field(row, 1, quint16(row)).field(row, 9, 255);
     SessionDocument document;
-    ASSERT_EQ(document.load(writeFileIn(dir.path(), QStringLiteral("large.tvq"), image.lengthFromTimes())), std::nullopt);
+    ASSERT_EQ(document.load(writeFileIn(dir.path(), QStringLiteral("large.tvq"), image.lengthFromTimes())),
+              std::nullopt);
     const qsizetype imageSize = document.session().Raw().size();
 
     document.setTexts({{30000, 1, QStringLiteral("12.00")}});

@@ -14,7 +14,9 @@ class SessionImage
 public:
     explicit SessionImage(int segments, quint16 version = 2);
     // Bytes made elsewhere, to change further.
-    explicit SessionImage(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    explicit SessionImage(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {}
 
     // Header word n; words past the header grow it and move the records.
     SessionImage &header(int n, quint16 value);

@@ -52,8 +52,8 @@ TEST(WindowsCommands, DriveRootIsTheFirstThreeCharacters)
 
 TEST(MacCommands, TextsOfTheCopyAndTheEject)
 {
-    const PlatformCommand copy =
-        MacCommands::copy(QStringLiteral("/Applications/Fw Up/it's 100% $5.bin"), QStringLiteral("/Volumes/OVT Update"));
+    const PlatformCommand copy = MacCommands::copy(QStringLiteral("/Applications/Fw Up/it's 100% $5.bin"),
+                                                   QStringLiteral("/Volumes/OVT Update"));
     EXPECT_EQ(copy.text, QStringLiteral("rsync /Applications/Fw\\ Up/it\\'s\\ 100%\\ \\$5.bin /Volumes/OVT\\ Update"));
     EXPECT_EQ(copy.program, QStringLiteral("rsync"));
     EXPECT_EQ(copy.arguments, (QStringList{QStringLiteral("/Applications/Fw Up/it's 100% $5.bin"),
@@ -97,7 +97,8 @@ protected:
 
     FakeProcesses *m_processes;
     MacOperations m_operations;
-    const Volume m_volume{QStringLiteral("/Volumes/OVT Update/"), QStringLiteral("OVT Update"), QStringLiteral("/dev/disk4s1"), true};
+    const Volume m_volume{QStringLiteral("/Volumes/OVT Update/"), QStringLiteral("OVT Update"),
+                          QStringLiteral("/dev/disk4s1"), true};
 };
 
 TEST_F(MacOperationsTest, TheLabelIsTheVolumesName)

@@ -1,5 +1,5 @@
-#include "updater/devicemodels.h"
 #include "tests/support/testnames.h"
+#include "updater/devicemodels.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,14 @@ void PrintTo(const LabelCase &test, std::ostream *out)
 }
 
 class ModelForLabel : public testing::TestWithParam<LabelCase>
-{
-};
+{};
 
 TEST_P(ModelForLabel, MatchesTheWholeLabelOnly)
 {
-    EXPECT_EQ(DeviceModels::modelForLabel(QString::fromUtf8(GetParam().label)),
-              QString::fromUtf8(GetParam().model));
+    EXPECT_EQ(DeviceModels::modelForLabel(QString::fromUtf8(GetParam().label)), QString::fromUtf8(GetParam().model));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Labels, ModelForLabel,
                          testing::Values(LabelCase{"OvtSpaceUpdate", "OVT Update", "Velora"},
                                          LabelCase{"OvtDashUpdate", "OVT-Update", "Velora-SD"},
@@ -40,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, ModelForLabel,
                                          LabelCase{"ModelNameAlone", "Tavani", ""},
                                          LabelCase{"Empty", "", ""}),
                          CaseName());
+// clang-format on
 
 TEST(FirmwareFileName, NamesTheShippedFilePerModel)
 {

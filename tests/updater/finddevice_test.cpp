@@ -48,8 +48,14 @@ TEST(FindDevice, UpdateModeIsOneItemNamedFirmwareBinAndAKnownLabel)
         {"the name in capitals", {QStringLiteral("FIRMWARE.BIN")}, "OVT Update", true},
         {"a second item", {QStringLiteral("firmware.bin"), QStringLiteral("a.tvq")}, "OVT Update", false},
         {"a hidden second item", {QStringLiteral("firmware.bin"), QStringLiteral(".hidden")}, "OVT Update", false},
-        {"a second item listed after it", {QStringLiteral("firmware.bin"), QStringLiteral("notes.txt")}, "OVT Update", false},
-        {"a second folder listed after it", {QStringLiteral("firmware.bin"), QStringLiteral("sessions/")}, "OVT Update", false},
+        {"a second item listed after it",
+         {QStringLiteral("firmware.bin"), QStringLiteral("notes.txt")},
+         "OVT Update",
+         false},
+        {"a second folder listed after it",
+         {QStringLiteral("firmware.bin"), QStringLiteral("sessions/")},
+         "OVT Update",
+         false},
         {"an empty root", {}, "OVT Update", false},
         {"another single item", {QStringLiteral("firmware.bin.old")}, "OVT Update", false},
         {"a label with a trailing blank", {QStringLiteral("firmware.bin")}, "OVT Update ", false},
@@ -63,7 +69,8 @@ TEST(FindDevice, UpdateModeIsOneItemNamedFirmwareBinAndAKnownLabel)
         const std::optional<Volume> found = bed.window().FindDevice();
         EXPECT_EQ(found.has_value(), test.found);
         EXPECT_EQ(bed.window().DeviceName(), test.found ? QStringLiteral("Velora") : QString());
-        EXPECT_EQ(bed.window().foundHeading()->text(), test.found ? QStringLiteral("Velora Found!") : QStringLiteral("Tavani Found!"));
+        EXPECT_EQ(bed.window().foundHeading()->text(),
+                  test.found ? QStringLiteral("Velora Found!") : QStringLiteral("Tavani Found!"));
         if (found) {
             EXPECT_EQ(found->rootPath, root.path());
         }

@@ -1,13 +1,13 @@
+#include "platform/filesystemlabel.h"
 #include "platform/qtprocesses.h"
 #include "platform/services.h"
 #include "platform/systemvolumes.h"
 #include "tests/fakes/fakedialogs.h"
 #include "tests/fakes/fakeprocesses.h"
 #include "tests/fakes/tempresources.h"
-#include "updater/updaterfiletypes.h"
-#include "platform/filesystemlabel.h"
 #include "updater/linuxoperations.h"
 #include "updater/platformcommand.h"
+#include "updater/updaterfiletypes.h"
 #include "updater/wizardwindow.h"
 
 #include <QDir>
@@ -136,7 +136,9 @@ public:
         }
         for (const char *tool : {"losetup", "mkfs.ext4", "mount", "umount"}) {
             if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()
-                && QStandardPaths::findExecutable(QLatin1String(tool), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")}).isEmpty()) {
+                && QStandardPaths::findExecutable(QLatin1String(tool),
+                                                  {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+                       .isEmpty()) {
                 whyNot = QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
                 return;
             }
@@ -186,8 +188,8 @@ private:
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program, arguments);
-        const bool ok = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0;
+        const bool ok =
+            process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
         const QByteArray text = process.readAll();
         if (!ok && whyNot.isEmpty())
             whyNot = QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(text.trimmed()));

@@ -13,7 +13,7 @@
 class TestOperations final : public LinuxOperations
 {
 public:
-    QStringList calls; // "begin scan", "end scan", "label <root>", "copy", "eject"
+    QStringList calls;                     // "begin scan", "end scan", "label <root>", "copy", "eject"
     QList<Processes::Result> ejectResults; // an empty list ejects fine
     bool ejectFailureReported = true;
     // Runs on the worker thread after the real copy, before the result is handed back.

@@ -88,7 +88,6 @@ int UpdaterTestBed::page() const
 
 int UpdaterTestBed::openDialogs() const
 {
-    return int(std::count_if(m_dialogs->shown.begin(), m_dialogs->shown.end(), [](const FakeDialogs::Shown &d) {
-        return d.kind == FakeDialogs::Shown::Kind::OpenFile;
-    }));
+    return int(std::count_if(m_dialogs->shown.begin(), m_dialogs->shown.end(),
+                             [](const FakeDialogs::Shown &d) { return d.kind == FakeDialogs::Shown::Kind::OpenFile; }));
 }

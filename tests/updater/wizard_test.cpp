@@ -118,8 +118,8 @@ TEST(Wizard, ShiftHeldAsksForTheFileAndACancelGoesBackToStartUntouched)
 TEST(Wizard, ShiftHeldUsesTheFileChosenBeforeWithoutAskingAgain)
 {
     UpdaterTestBed bed(QStringLiteral("Tavani AVS"));
-    const QString chosen = bed.resources().addFile(QStringLiteral("picked/Custom.Bin"),
-                                                   UpdaterTestBed::firmwareImage("9.99"));
+    const QString chosen =
+        bed.resources().addFile(QStringLiteral("picked/Custom.Bin"), UpdaterTestBed::firmwareImage("9.99"));
     // A folder that cannot be cleared keeps the wizard on Found for a second press.
     QDir root(bed.deviceRoot());
     root.remove(QStringLiteral("firmware.bin"));
@@ -138,8 +138,8 @@ TEST(Wizard, ShiftHeldUsesTheFileChosenBeforeWithoutAskingAgain)
 TEST(Wizard, AMissingShippedFileOpensTheDialogAndAnyCaseOfBinPasses)
 {
     UpdaterTestBed bed(QStringLiteral("TVRQ Update"));
-    const QString chosen = bed.resources().addFile(QStringLiteral("elsewhere/Tavani.Bin"),
-                                                   UpdaterTestBed::firmwareImage("2.12"));
+    const QString chosen =
+        bed.resources().addFile(QStringLiteral("elsewhere/Tavani.Bin"), UpdaterTestBed::firmwareImage("2.12"));
     bed.dialogs().openFileResults.enqueue(chosen);
     bed.pressNext();
     bed.pressNext();
@@ -153,8 +153,8 @@ TEST(Wizard, AFileNotEndingInBinEndsTheStepSilently)
     for (const char *name : {"firmware.bin.txt", "bin", "fw.bn"}) {
         SCOPED_TRACE(name);
         UpdaterTestBed bed;
-        const QString chosen =
-            bed.resources().addFile(QStringLiteral("picked/") + QLatin1String(name), UpdaterTestBed::firmwareImage("1"));
+        const QString chosen = bed.resources().addFile(QStringLiteral("picked/") + QLatin1String(name),
+                                                       UpdaterTestBed::firmwareImage("1"));
         bed.dialogs().openFileResults.enqueue(chosen);
         bed.pressNext();
         bed.pressNext();
@@ -199,7 +199,8 @@ TEST(Wizard, AFailedCopyShowsItsOutputAndStaysOnUpdating)
     bed.pressNext();
     bed.pressNext();
     bed.pressNext();
-    EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::copyFailure(lineEnd(), QStringLiteral("No space left on device")))});
+    EXPECT_EQ(bed.messages(),
+              QStringList{shown(WizardTexts::copyFailure(lineEnd(), QStringLiteral("No space left on device")))});
     EXPECT_EQ(bed.page(), WizardWindow::Updating);
     EXPECT_TRUE(bed.window().copyProgress()->isHidden());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -211,15 +212,16 @@ TEST(Wizard, AFailedCopyShowsItsOutputAndStaysOnUpdating)
 
 TEST(Wizard, ACopyThatCannotStartOrCrashesCountsAsFailed)
 {
-    for (const Processes::Result &result : {Processes::Result{false, -1, "rsync could not be started."},
-                                            Processes::Result{true, -1, "killed"}}) {
+    for (const Processes::Result &result :
+         {Processes::Result{false, -1, "rsync could not be started."}, Processes::Result{true, -1, "killed"}}) {
         UpdaterTestBed bed;
         bed.resources().addFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05"));
         bed.operations().afterCopy = [result](const Processes::Result &) { return result; };
         bed.pressNext();
         bed.pressNext();
         bed.pressNext();
-        EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::copyFailure(lineEnd(), QString::fromLatin1(result.output)))});
+        EXPECT_EQ(bed.messages(),
+                  QStringList{shown(WizardTexts::copyFailure(lineEnd(), QString::fromLatin1(result.output)))});
         EXPECT_EQ(bed.page(), WizardWindow::Updating);
     }
 }
@@ -323,8 +325,8 @@ TEST(Wizard, AFailedEjectIsReportedAndRetriedWhereTheBuildReportsIt)
     ASSERT_EQ(bed.page(), WizardWindow::Updated);
 
     bed.pressNext();
-    EXPECT_EQ(bed.messages(),
-              QStringList{shown(WizardTexts::ejectFailure(lineEnd(), QStringLiteral("Velora-SD"), QStringLiteral("Volume busy")))});
+    EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::ejectFailure(lineEnd(), QStringLiteral("Velora-SD"),
+                                                                          QStringLiteral("Volume busy")))});
     EXPECT_TRUE(bed.messages().first().startsWith(QStringLiteral("Unable to Eject Velora-SD!")));
     EXPECT_EQ(bed.page(), WizardWindow::Updated);
     EXPECT_EQ(bed.window().nextButton()->text(), QStringLiteral("Next>"));
@@ -382,7 +384,10 @@ struct OtherFilesCase
 TEST(Wizard, ADriveHoldingOtherFilesIsLeftUnchangedUntilTheyAreGone)
 {
     const OtherFilesCase cases[] = {
-        {"before the clearing", WizardWindow::Found, {QStringLiteral("firmware.bin"), QStringLiteral("notes.txt")}, true},
+        {"before the clearing",
+         WizardWindow::Found,
+         {QStringLiteral("firmware.bin"), QStringLiteral("notes.txt")},
+         true},
         {"before the copy", WizardWindow::Ready, {QStringLiteral("notes.txt")}, false},
     };
     for (const OtherFilesCase &test : cases) {

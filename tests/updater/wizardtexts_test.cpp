@@ -16,7 +16,7 @@ TEST(WizardTexts, PageTextsJoinTheirLinesWithTheGivenLineEnd)
     EXPECT_EQ(WizardTexts::foundText(Cr), QStringLiteral("Step 2:\r\rClick Next> to grab the new Firmware file."));
     EXPECT_EQ(WizardTexts::updatingText(CrLf), QStringLiteral("Please wait...\r\n"));
     EXPECT_EQ(WizardTexts::updatedText(Cr), QStringLiteral("Step 4:\r\rPress Next> To Eject the Oriventa Device.\r"
-                                                      "(This may take a moment...)"));
+                                                           "(This may take a moment...)"));
     EXPECT_EQ(WizardTexts::doneText(CrLf),
               QStringLiteral("ALL DONE!\r\n\r\nPower-cycle your device and go to Settings/Service to check the "
                              "Firmware version. \r\nIf your device gets stuck in Firmware Update Mode, run this "
@@ -36,7 +36,8 @@ TEST(WizardTexts, MessagesWordForWord)
               QStringLiteral("OV Device Not Found!\r\n\r\nIs your Oriventa Device connected to the computer with a "
                              "USB cable and in Firmware Update Mode?\r\n\r\nYour Device should show a Blue Screen "
                              "with the words 'USB FW updater' at the top."));
-    EXPECT_EQ(WizardTexts::deleteFailed(Cr), QStringLiteral("Old Firmware file could not be Deleted.\r\rPlease try again."));
+    EXPECT_EQ(WizardTexts::deleteFailed(Cr),
+              QStringLiteral("Old Firmware file could not be Deleted.\r\rPlease try again."));
     EXPECT_EQ(WizardTexts::copyFailure(CrLf, QStringLiteral("Access is denied.\r\n")),
               QStringLiteral("Error Copying File!\r\n\r\nError: Access is denied.\r\n"));
     EXPECT_EQ(WizardTexts::copyCheck(CrLf), QStringLiteral("Firmware did not copy.\r\n\r\nPlease try again."));

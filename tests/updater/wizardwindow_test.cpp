@@ -28,20 +28,13 @@ struct LabelRow
 };
 
 const LabelRow Labels[] = {
-    {"Label0", 0, {20, 60, 334, 120}, 0, 0x000000},
-    {"Label1", 1, {20, 60, 334, 120}, 0, 0x000000},
-    {"Label2c", 2, {20, 118, 334, 65}, 0, 0x000000},
-    {"Header0", 0, {20, 10, 334, 40}, 24, 0x000000},
-    {"Header1", 1, {20, 10, 334, 40}, 24, 0x009F00},
-    {"Header2", 2, {20, 10, 334, 40}, 24, 0x000000},
-    {"Label2a", 2, {20, 60, 334, 21}, 0, 0x000000},
-    {"Label2b", 2, {20, 85, 334, 21}, 0, 0x000000},
-    {"Label5", 5, {20, 60, 334, 120}, 0, 0x000000},
-    {"Header5", 5, {20, 10, 334, 40}, 24, 0x110001},
-    {"Label3", 3, {20, 61, 334, 120}, 0, 0x000000},
-    {"Header3", 3, {20, 10, 334, 40}, 24, 0x110001},
-    {"Label4", 4, {20, 63, 334, 120}, 0, 0x000000},
-    {"Header4", 4, {20, 10, 334, 40}, 24, 0x009600},
+    {"Label0", 0, {20, 60, 334, 120}, 0, 0x000000},  {"Label1", 1, {20, 60, 334, 120}, 0, 0x000000},
+    {"Label2c", 2, {20, 118, 334, 65}, 0, 0x000000}, {"Header0", 0, {20, 10, 334, 40}, 24, 0x000000},
+    {"Header1", 1, {20, 10, 334, 40}, 24, 0x009F00}, {"Header2", 2, {20, 10, 334, 40}, 24, 0x000000},
+    {"Label2a", 2, {20, 60, 334, 21}, 0, 0x000000},  {"Label2b", 2, {20, 85, 334, 21}, 0, 0x000000},
+    {"Label5", 5, {20, 60, 334, 120}, 0, 0x000000},  {"Header5", 5, {20, 10, 334, 40}, 24, 0x110001},
+    {"Label3", 3, {20, 61, 334, 120}, 0, 0x000000},  {"Header3", 3, {20, 10, 334, 40}, 24, 0x110001},
+    {"Label4", 4, {20, 63, 334, 120}, 0, 0x000000},  {"Header4", 4, {20, 10, 334, 40}, 24, 0x009600},
 };
 
 // What assistive technology reads of a control.
@@ -158,7 +151,7 @@ TEST(WizardWindowLayout, ButtonBarsAndTimer)
     EXPECT_EQ(accessibleText(next, QAccessible::Name), QStringLiteral("Next>"));
 
     const std::pair<QProgressBar *, QLabel *> bars[] = {{window.copyProgress(), window.updatingText()},
-                                                         {window.ejectProgress(), window.updatedText()}};
+                                                        {window.ejectProgress(), window.updatedText()}};
     for (const auto &[bar, label] : bars) {
         SCOPED_TRACE(bar->objectName().toStdString());
         EXPECT_EQ(bar->parentWidget(), label);

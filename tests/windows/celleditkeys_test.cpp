@@ -23,10 +23,10 @@ struct KeyCase
 };
 
 const KeyCase Keys[] = {
-    {"Left", Qt::Key_Left, ""},         {"Right", Qt::Key_Right, ""},    {"Home", Qt::Key_Home, ""},
-    {"End", Qt::Key_End, ""},           {"PageUp", Qt::Key_PageUp, ""},  {"PageDown", Qt::Key_PageDown, ""},
-    {"Space", Qt::Key_Space, " "},      {"LetterS", Qt::Key_S, "s"},     {"Digit5", Qt::Key_5, "5"},
-    {"Up", Qt::Key_Up, ""},             {"Down", Qt::Key_Down, ""},
+    {"Left", Qt::Key_Left, ""},    {"Right", Qt::Key_Right, ""},   {"Home", Qt::Key_Home, ""},
+    {"End", Qt::Key_End, ""},      {"PageUp", Qt::Key_PageUp, ""}, {"PageDown", Qt::Key_PageDown, ""},
+    {"Space", Qt::Key_Space, " "}, {"LetterS", Qt::Key_S, "s"},    {"Digit5", Qt::Key_5, "5"},
+    {"Up", Qt::Key_Up, ""},        {"Down", Qt::Key_Down, ""},
 };
 
 struct StateCase
@@ -42,8 +42,14 @@ const StateCase States[] = {
     {EditState::ArrowsClicked, "ArrowsClicked"},
 };
 
-void PrintTo(const KeyCase &c, std::ostream *out) { *out << c.name; }
-void PrintTo(const StateCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const KeyCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+void PrintTo(const StateCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 using Case = std::tuple<StateCase, KeyCase>;
 
@@ -112,16 +118,19 @@ TEST_P(KeysWithAnOpenEdit, ReachNothingButTheEdit)
     EXPECT_EQ(grid()->ScrollPosition(), scroll);
     // Space opens the drop-down's own list, which has the keys while it shows.
     if (QWidget *list = QApplication::activePopupWidget()) {
-        EXPECT_TRUE(grid()->CC->DropDown()->view()->isAncestorOf(list) || list->isAncestorOf(grid()->CC->DropDown()->view()));
+        EXPECT_TRUE(grid()->CC->DropDown()->view()->isAncestorOf(list)
+                    || list->isAncestorOf(grid()->CC->DropDown()->view()));
         grid()->CC->DropDown()->hidePopup();
     }
     EXPECT_EQ(QApplication::focusWidget(), focused);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, KeysWithAnOpenEdit, ::testing::Combine(::testing::ValuesIn(States), ::testing::ValuesIn(Keys)),
                          [](const ::testing::TestParamInfo<Case> &info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
+// clang-format on
 
 using EditScrolledAway = KeysWithAnOpenEdit;
 

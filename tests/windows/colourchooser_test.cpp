@@ -23,8 +23,7 @@ QColor swatchColour(const BevelButton &button)
 
 QStringList levelTexts(const SegWindow &seg)
 {
-    return {seg.SpinRed()->SpinText()->text(), seg.SpinGreen()->SpinText()->text(),
-            seg.SpinBlue()->SpinText()->text()};
+    return {seg.SpinRed()->SpinText()->text(), seg.SpinGreen()->SpinText()->text(), seg.SpinBlue()->SpinText()->text()};
 }
 
 void setLevels(SegWindow &seg, double red, double green, double blue)
@@ -51,7 +50,8 @@ void PrintTo(const SwatchCase &c, std::ostream *out)
     *out << nameOf(c);
 }
 
-class Swatch : public SegWindowFixture, public ::testing::WithParamInterface<SwatchCase> {};
+class Swatch : public SegWindowFixture, public ::testing::WithParamInterface<SwatchCase>
+{};
 
 // Each level times 2.55 with the fraction dropped: 100% is 254, 50% is 127.
 TEST_P(Swatch, ShowsTheLevelsAndOpensTheDialogOnThem)
@@ -70,12 +70,14 @@ TEST_P(Swatch, ShowsTheLevelsAndOpensTheDialogOnThem)
     EXPECT_EQ(dialogs->shown[0].title, QString());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, Swatch, ::testing::Values(
     SwatchCase{0, 0, 0, QColor(0, 0, 0)},
     SwatchCase{100, 50, 1, QColor(254, 127, 2)},
     SwatchCase{100, 50, 0, QColor(254, 127, 0)},
     SwatchCase{20, 40, 80, QColor(51, 102, 204)}),
     [](const ::testing::TestParamInfo<SwatchCase> &info) { return nameOf(info.param); });
+// clang-format on
 
 TEST_F(ColourChooser, TheFirstLoadDrawsTheSwatchAtTheButtonsSize)
 {
@@ -110,7 +112,8 @@ void PrintTo(const ChoiceCase &c, std::ostream *out)
     *out << nameOf(c);
 }
 
-class DialogChoice : public SegWindowFixture, public ::testing::WithParamInterface<ChoiceCase> {};
+class DialogChoice : public SegWindowFixture, public ::testing::WithParamInterface<ChoiceCase>
+{};
 
 TEST_P(DialogChoice, SetsTheThreeLevels)
 {
@@ -123,12 +126,14 @@ TEST_P(DialogChoice, SetsTheThreeLevels)
     EXPECT_EQ(swatchColour(*seg.ChooseColorButton()), c.swatch);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, DialogChoice, ::testing::Values(
     ChoiceCase{QColor(255, 128, 0), {"100%", "50%", "0%"}, QColor(254, 127, 0)},
     ChoiceCase{QColor(5, 254, 3), {"2%", "100%", "1%"}, QColor(5, 254, 2)},
     // The swatch's own colour comes back as the same levels.
     ChoiceCase{QColor(127, 127, 127), {"50%", "50%", "50%"}, QColor(127, 127, 127)}),
     [](const ::testing::TestParamInfo<ChoiceCase> &info) { return nameOf(info.param); });
+// clang-format on
 
 TEST_F(ColourChooser, ConfirmingRepaintsOncePerLevel)
 {
@@ -156,7 +161,8 @@ TEST_F(ColourChooser, CancellingChangesNothing)
     EXPECT_TRUE(SegWindow::exists());
 }
 
-class DeactivationDuringTheDialog : public SegWindowFixture, public ::testing::WithParamInterface<bool> {};
+class DeactivationDuringTheDialog : public SegWindowFixture, public ::testing::WithParamInterface<bool>
+{};
 
 TEST_P(DeactivationDuringTheDialog, KeepsTheWindowOpenUntilTheDialogReturns)
 {
@@ -179,7 +185,9 @@ TEST_P(DeactivationDuringTheDialog, KeepsTheWindowOpenUntilTheDialogReturns)
     EXPECT_EQ(cellOf(1, 19), QLatin1StringView(GetParam() ? "100%" : "50%"));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Answers, DeactivationDuringTheDialog, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Confirmed" : "Cancelled"; });
+// clang-format on
 
 } // namespace

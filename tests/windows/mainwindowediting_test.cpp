@@ -2,14 +2,14 @@
 #include "charts/figure.h"
 #include "charts/graph.h"
 #include "charts/trace.h"
-#include "grid/customlistbox.h"
 #include "device/devicewatch.h"
 #include "device/globals.h"
+#include "grid/customlistbox.h"
 #include "session/tvqsession.h"
+#include "tests/support/testnames.h"
 #include "tests/windows/mainwindowfixture.h"
 #include "windows/segwindow.h"
 #include "windows/startup.h"
-#include "tests/support/testnames.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -195,7 +195,8 @@ void PrintTo(const SplitCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class SplitSelection : public MainWindowEditingTest, public ::testing::WithParamInterface<SplitCase> {};
+class SplitSelection : public MainWindowEditingTest, public ::testing::WithParamInterface<SplitCase>
+{};
 
 // Row 0 has no segment before it: it is never split and keeps its selection.
 TEST_P(SplitSelection, SplitsEverySelectedRowButRowZero)
@@ -218,11 +219,13 @@ TEST_P(SplitSelection, SplitsEverySelectedRowButRowZero)
     EXPECT_EQ(undoSteps(), c.undoSteps);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, SplitSelection, ::testing::Values(
     SplitCase{"RowZeroAndTwo", {0, 2}, 11, {0, 2, 3}, {"1.50", "1.50"}, 1},
     SplitCase{"RowZeroAlone", {0}, 10, {0}, {}, 0},
     SplitCase{"LastRow", {9}, 11, {9, 10}, {"5.00", "5.00"}, 1}),
     CaseName());
+// clang-format on
 
 TEST_F(MainWindowEditingTest, SplitOfTheLastRowMakesTheLastTwoRows)
 {
@@ -301,8 +304,8 @@ TEST_F(MainWindowEditingTest, PastedValuesAreClampedAndFormattedAsACommittedEdit
 
     const QList<std::tuple<int, int, const char *, quint16>> expected = {
         {1, 0, "655.35", 65535}, {1, 1, "12.50", 1250}, {1, 2, "655.35", 65535}, {1, 3, "0.00", 0},
-        {1, 4, "100%", 255},     {1, 5, "50%", 128},    {1, 6, "0%", 0},          {1, 10, "Square", 1},
-        {1, 11, "Sine", 0},      {2, 0, "1.01", 101},   {2, 4, "0%", 0},          {2, 10, "Triangle", 2},
+        {1, 4, "100%", 255},     {1, 5, "50%", 128},    {1, 6, "0%", 0},         {1, 10, "Square", 1},
+        {1, 11, "Sine", 0},      {2, 0, "1.01", 101},   {2, 4, "0%", 0},         {2, 10, "Triangle", 2},
     };
     for (const auto &[row, field, text, stored] : expected) {
         SCOPED_TRACE(testing::Message() << "row " << row << ", field " << field);

@@ -156,9 +156,10 @@ TEST_F(MainWindowFileTest, UnsavedChangesQuestion)
         openSession();
         edit();
         dialogs.shown.clear();
-        const QString target = QDir(folder.path()).filePath(
-            QString::fromLatin1(c.name).contains(QStringLiteral("fails")) ? QStringLiteral("missing/folder.tvq")
-                                                                           : QString::fromLatin1(c.name) + QStringLiteral(".tvq"));
+        const QString target = QDir(folder.path())
+                                   .filePath(QString::fromLatin1(c.name).contains(QStringLiteral("fails"))
+                                                 ? QStringLiteral("missing/folder.tvq")
+                                                 : QString::fromLatin1(c.name) + QStringLiteral(".tvq"));
         for (Dialogs::Answer answer : c.answers)
             dialogs.answers.enqueue(answer);
         if (c.saveChosen)
@@ -220,7 +221,8 @@ TEST_F(MainWindowFileTest, UpdateFirmwareStartsTheUpdaterOrSaysItIsMissing)
 #ifdef Q_OS_WIN
                                                   + QStringLiteral(".exe")
 #endif
-                                              , QByteArray("x"));
+                                                  ,
+                                              QByteArray("x"));
     EXPECT_TRUE(window->_ToolsUpdate_Action());
     ASSERT_EQ(services.processes.calls.size(), 1);
     EXPECT_EQ(services.processes.calls.first().program, program);
@@ -230,8 +232,8 @@ TEST_F(MainWindowFileTest, UpdateFirmwareStartsTheUpdaterOrSaysItIsMissing)
     EXPECT_TRUE(window->_ToolsUpdate_Action());
     EXPECT_EQ(services.processes.calls.size(), 1);
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.messages().first(),
-              QStringLiteral("Error Opening Firmware Updater. (") + QFileInfo(program).fileName() + QStringLiteral(")"));
+    EXPECT_EQ(dialogs.messages().first(), QStringLiteral("Error Opening Firmware Updater. (")
+                                              + QFileInfo(program).fileName() + QStringLiteral(")"));
 
     resources.addFile(QFileInfo(program).filePath().mid(resources.path().size() + 1), QByteArray("x"));
     services.processes.startSucceeds = false;

@@ -1,8 +1,8 @@
 #include "grid/customlistbox.h"
 #include "session/tvqsession.h"
 #include "tests/fakes/tempresources.h"
-#include "tests/windows/mainwindowfixture.h"
 #include "tests/support/testnames.h"
+#include "tests/windows/mainwindowfixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,17 +22,19 @@ const QString Eol = QStringLiteral("\r\n");
 const QString Eol = QStringLiteral("\n");
 #endif
 
-const QString MismatchMessage = QStringLiteral(
-    "The Header does not match the Segments. Program will try to fix this and save it. "
-    "Please just over-write the existing file.");
+const QString MismatchMessage =
+    QStringLiteral("The Header does not match the Segments. Program will try to fix this and save it. "
+                   "Please just over-write the existing file.");
 const QString SavedMessage =
     QStringLiteral("*** PROGRAM WILL NOW CLOSE ***") + Eol + Eol
     + QStringLiteral("The new file SHOULD now be ok when you open it.") + Eol + Eol
-    + QStringLiteral("There is also a chance that the file still needs more repair and this same error will come up again.")
+    + QStringLiteral(
+        "There is also a chance that the file still needs more repair and this same error will come up again.")
     + Eol + QStringLiteral("Just keep repeating this process until it opens properly.");
 const QString NotSavedMessage =
     QStringLiteral("*** PROGRAM WILL NOW CLOSE ***") + Eol + Eol
-    + QStringLiteral("You did not save the file, so if you try to open the same file this same error will come up again.")
+    + QStringLiteral(
+        "You did not save the file, so if you try to open the same file this same error will come up again.")
     + Eol + QStringLiteral("If you repeat the process and save the file it will eventually open properly.");
 
 // The main window's save says where it wrote.
@@ -203,7 +205,8 @@ TEST_F(Repair, ARelaunchThatFailsIsReportedAndTheEditorStillQuits)
     runEventLoop();
 
     ASSERT_EQ(dialogs.messages().size(), 4);
-    EXPECT_EQ(dialogs.messages().last(), QStringLiteral("The editor could not be started again. Please start it yourself."));
+    EXPECT_EQ(dialogs.messages().last(),
+              QStringLiteral("The editor could not be started again. Please start it yourself."));
     EXPECT_TRUE(quit());
 }
 
@@ -260,7 +263,8 @@ void PrintTo(const ShortFileCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class RepairOfAShortFile : public Repair, public ::testing::WithParamInterface<ShortFileCase> {};
+class RepairOfAShortFile : public Repair, public ::testing::WithParamInterface<ShortFileCase>
+{};
 
 // The count becomes the number of whole records in one cycle: a file short
 // of thousands of records needs no thousands of save-and-relaunch cycles.
@@ -286,6 +290,7 @@ TEST_P(RepairOfAShortFile, CountsTheWholeRecordsTheFileHoldsInOneCycle)
     EXPECT_EQ(grid()->ListCount(), c.repairedCount);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, RepairOfAShortFile, ::testing::Values(
     ShortFileCase{"OneShort", damagedFile(), 2},
     ShortFileCase{"OneRecordClaiming65535", SessionImage(1).header(0, 65535), 1},
@@ -293,5 +298,6 @@ INSTANTIATE_TEST_SUITE_P(Table, RepairOfAShortFile, ::testing::Values(
     ShortFileCase{"Version1ShortOfTwo", SessionImage(4, 1).header(0, 6), 4},
     ShortFileCase{"NoRecordAtAll", SessionImage(0).header(0, 2), 0}),
     CaseName());
+// clang-format on
 
 } // namespace

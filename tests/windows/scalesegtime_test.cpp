@@ -65,21 +65,15 @@ void PrintTo(const Rescale &rescale, std::ostream *out)
 
 // Every row starts selected, so the cases also show which rows end deselected.
 const Rescale Rescales[] = {
-    {"StretchToOneMinuteMore", {0, 3000, 6000, 4550}, 195,
-     {"0.00", "43.33", "86.66", "65.72"}, {}, 195},
-    {"SegmentOverTheLimitKeepsItsTime", {0, 60000, 1000}, 4210,
-     {"0.00", "600.00", "69.02"}, {1}, 669},
-    {"FirstSegmentIsForcedToZero", {500, 1000}, 30,
-     {"0.00", "20.00"}, {}, 20},
-    {"DownToZero", {0, 3000, 6000, 4550}, 0,
-     {"0.00", "0.00", "0.00", "0.00"}, {}, 0},
-    {"LargestTimeFitsOneMoreDoesNot", {0, 13107, 13108}, 1310,
-     {"0.00", "655.35", "131.08"}, {2}, 786},
+    {"StretchToOneMinuteMore", {0, 3000, 6000, 4550}, 195, {"0.00", "43.33", "86.66", "65.72"}, {}, 195},
+    {"SegmentOverTheLimitKeepsItsTime", {0, 60000, 1000}, 4210, {"0.00", "600.00", "69.02"}, {1}, 669},
+    {"FirstSegmentIsForcedToZero", {500, 1000}, 30, {"0.00", "20.00"}, {}, 20},
+    {"DownToZero", {0, 3000, 6000, 4550}, 0, {"0.00", "0.00", "0.00", "0.00"}, {}, 0},
+    {"LargestTimeFitsOneMoreDoesNot", {0, 13107, 13108}, 1310, {"0.00", "655.35", "131.08"}, {2}, 786},
 };
 
 class Rescaling : public ScaleSegTimeTest, public ::testing::WithParamInterface<Rescale>
-{
-};
+{};
 
 TEST_P(Rescaling, WritesTheScaledTimesAndSelectsOnlyTheRowsOverTheLimit)
 {
@@ -98,8 +92,10 @@ TEST_P(Rescaling, WritesTheScaledTimesAndSelectsOnlyTheRowsOverTheLimit)
     EXPECT_TRUE(document.isModified());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, Rescaling, ::testing::ValuesIn(Rescales),
                          CaseName());
+// clang-format on
 
 TEST_F(ScaleSegTimeTest, TheRebuiltSessionHoldsTheScaledTimes)
 {

@@ -145,14 +145,28 @@ TEST_F(SegWindowTest, KeyboardFocusFollowsTheTabIndexes)
 {
     SegWindow *window = SegWindow::instance();
     const QWidget *expected[] = {
-        window->SpinSegTime()->SpinText(), window->SpinBeat()->SpinText(),
-        window->SpinPitchL()->SpinText(), window->SpinPitchR()->SpinText(), window->SpinPhaseS()->SpinText(),
-        window->SpinDepthS()->SpinText(), window->SpinVolume()->SpinText(), window->PopupSWave(),
-        window->SpinSPW()->SpinText(), window->PopupSModWave(), window->SpinSModPW()->SpinText(),
-        window->SpinPhaseL()->SpinText(), window->SpinDepthL()->SpinText(), window->SpinBright()->SpinText(),
-        window->PopupLModWave(), window->SpinLModPW()->SpinText(), window->PopupCS(),
-        window->SpinRed()->SpinText(), window->SpinGreen()->SpinText(), window->SpinBlue()->SpinText(),
-        window->ChooseColorButton(), window->SegNavigator()->FirstButton(),
+        window->SpinSegTime()->SpinText(),
+        window->SpinBeat()->SpinText(),
+        window->SpinPitchL()->SpinText(),
+        window->SpinPitchR()->SpinText(),
+        window->SpinPhaseS()->SpinText(),
+        window->SpinDepthS()->SpinText(),
+        window->SpinVolume()->SpinText(),
+        window->PopupSWave(),
+        window->SpinSPW()->SpinText(),
+        window->PopupSModWave(),
+        window->SpinSModPW()->SpinText(),
+        window->SpinPhaseL()->SpinText(),
+        window->SpinDepthL()->SpinText(),
+        window->SpinBright()->SpinText(),
+        window->PopupLModWave(),
+        window->SpinLModPW()->SpinText(),
+        window->PopupCS(),
+        window->SpinRed()->SpinText(),
+        window->SpinGreen()->SpinText(),
+        window->SpinBlue()->SpinText(),
+        window->ChooseColorButton(),
+        window->SegNavigator()->FirstButton(),
     };
     for (std::size_t i = 1; i < std::size(expected); ++i)
         EXPECT_EQ(nextTabStop(expected[i - 1]), expected[i]) << "after entry " << i - 1;
@@ -246,7 +260,8 @@ void PrintTo(Closing closing, std::ostream *out)
     *out << nameOf(closing);
 }
 
-class ClosingWays : public SegWindowFixture, public ::testing::WithParamInterface<Closing> {};
+class ClosingWays : public SegWindowFixture, public ::testing::WithParamInterface<Closing>
+{};
 
 TEST_P(ClosingWays, WriteTheShownSegmentBack)
 {
@@ -265,9 +280,11 @@ TEST_P(ClosingWays, WriteTheShownSegmentBack)
     EXPECT_EQ(segment(2).Value(1), 1250);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, ClosingWays,
                          ::testing::Values(Closing::CloseBox, Closing::Deactivation, Closing::MainWindowCloses),
                          [](const ::testing::TestParamInfo<Closing> &info) { return std::string(nameOf(info.param)); });
+// clang-format on
 
 TEST_F(SegWindowTest, TheUnsavedChangesQuestionSeesTheOpenWindowsEdits)
 {

@@ -47,28 +47,36 @@ const TypedField Fields[] = {
 };
 
 const WayOut WaysOut[] = {
-    {"TabThenClose", [](SegWindow &seg, MainWindow &) {
+    {"TabThenClose",
+     [](SegWindow &seg, MainWindow &) {
          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
          seg.close();
      }},
-    {"ClickIntoTheMainWindow", [](SegWindow &, MainWindow &main) {
+    {"ClickIntoTheMainWindow",
+     [](SegWindow &, MainWindow &main) {
          QTest::mouseClick(main.SessionTable()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
          activate(main);
      }},
     {"LosingTheActivation", [](SegWindow &, MainWindow &main) { activate(main); }},
     {"Closing", [](SegWindow &seg, MainWindow &) { seg.close(); }},
-    {"Navigator", [](SegWindow &seg, MainWindow &) { QTest::mouseClick(seg.SegNavigator()->NextButton(), Qt::LeftButton); }},
+    {"Navigator",
+     [](SegWindow &seg, MainWindow &) { QTest::mouseClick(seg.SegNavigator()->NextButton(), Qt::LeftButton); }},
     {"SaveCommand", [](SegWindow &, MainWindow &main) { main.menuItem(QStringLiteral("FileSave"))->trigger(); }},
 };
 
-void PrintTo(const TypedField &c, std::ostream *out) { *out << c.name; }
-void PrintTo(const WayOut &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const TypedField &c, std::ostream *out)
+{
+    *out << c.name;
+}
+void PrintTo(const WayOut &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 using Case = std::tuple<TypedField, WayOut>;
 
 class TypedValueLeavingTheSegmentWindow : public MainWindowFixture, public ::testing::WithParamInterface<Case>
-{
-};
+{};
 
 // However a typed value leaves, it reaches the grid clamped and formatted as
 // the spin control shows it, and the session stores what the grid shows.
@@ -94,10 +102,12 @@ TEST_P(TypedValueLeavingTheSegmentWindow, ReachesTheGridWithinTheFieldsRange)
     EXPECT_EQ(document().storedValue(1, typed.field), std::optional<quint16>(typed.stored));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, TypedValueLeavingTheSegmentWindow,
                          ::testing::Combine(::testing::ValuesIn(Fields), ::testing::ValuesIn(WaysOut)),
                          [](const ::testing::TestParamInfo<Case> &info) {
                              return std::string(std::get<0>(info.param).name) + "By" + std::get<1>(info.param).name;
                          });
+// clang-format on
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "controls/navigator.h"
 #include "controls/popupcontrol.h"
 #include "controls/spincontrol.h"
-#include "windows/bevelbutton.h"
 #include "tests/support/testnames.h"
+#include "windows/bevelbutton.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -27,7 +27,6 @@ void typeUnstorableBeatInRowZero(SessionDocument &document)
     EXPECT_EQ(document.storedValue(0, 1), std::optional<quint16>(1000));
 }
 
-
 struct OpeningCase
 {
     const char *name;
@@ -42,7 +41,8 @@ void PrintTo(const OpeningCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class OpeningOnARow : public SegWindowFixture, public ::testing::WithParamInterface<OpeningCase> {};
+class OpeningOnARow : public SegWindowFixture, public ::testing::WithParamInterface<OpeningCase>
+{};
 
 // The fixture's segment n has the beat 10.0n.
 TEST_P(OpeningOnARow, WritesRowZeroBackThenShowsTheRow)
@@ -66,11 +66,13 @@ TEST_P(OpeningOnARow, WritesRowZeroBackThenShowsTheRow)
     EXPECT_TRUE(seg.isVisible());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, OpeningOnARow, ::testing::Values(
     OpeningCase{"Row5", 5, "Segment # 005", true, true},
     OpeningCase{"Row0", 0, "Segment # 000", false, true},
     OpeningCase{"LastRow", 7, "Segment # 007", true, false}),
     CaseName());
+// clang-format on
 
 TEST_F(SegWindowRows, WithoutASelectedRowShowsRowZeroAndWritesNothingBack)
 {
@@ -131,7 +133,8 @@ void PrintTo(const VisibilityCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class EditorVisibility : public SegWindowFixture, public ::testing::WithParamInterface<VisibilityCase> {};
+class EditorVisibility : public SegWindowFixture, public ::testing::WithParamInterface<VisibilityCase>
+{};
 
 // The fixture's rows hold the sound waveform Square and no other Square.
 TEST_P(EditorVisibility, FollowsTheGridsColumns)
@@ -153,6 +156,7 @@ TEST_P(EditorVisibility, FollowsTheGridsColumns)
     EXPECT_EQ(hidden, expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, EditorVisibility, ::testing::Values(
     VisibilityCase{"Version2AllColumns", 2, {}, {"SpinSModPW", "SpinLModPW"}},
     VisibilityCase{"Version1", 1, {},
@@ -164,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EditorVisibility, ::testing::Values(
     VisibilityCase{"ColourSetHidden", 2, {16}, {"SpinSModPW", "SpinLModPW", "PopupCS", "LblCS"}},
     VisibilityCase{"SoundWaveformHidden", 2, {10}, {"SpinSPW", "SpinSModPW", "SpinLModPW", "PopupSWave", "LblSWave"}}),
     CaseName());
+// clang-format on
 
 TEST_F(SegWindowRows, WritesOnlyTheShownColumns)
 {
@@ -191,7 +196,8 @@ void PrintTo(const PulseWidthCase &c, std::ostream *out)
     *out << c.popup;
 }
 
-class PulseWidths : public SegWindowFixture, public ::testing::WithParamInterface<PulseWidthCase> {};
+class PulseWidths : public SegWindowFixture, public ::testing::WithParamInterface<PulseWidthCase>
+{};
 
 TEST_P(PulseWidths, FollowTheirWaveformAtOnce)
 {
@@ -222,11 +228,13 @@ TEST_P(PulseWidths, FollowTheirWaveformAtOnce)
     EXPECT_EQ(cellOf(1, int(popup->Field())), cellBefore);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, PulseWidths, ::testing::Values(
     PulseWidthCase{"PopupSWave", "SpinSPW"},
     PulseWidthCase{"PopupSModWave", "SpinSModPW"},
     PulseWidthCase{"PopupLModWave", "SpinLModPW"}),
     [](const ::testing::TestParamInfo<PulseWidthCase> &info) { return std::string(info.param.popup); });
+// clang-format on
 
 TEST_F(SegWindowRows, ChoosingAColourSetChangesNothingElse)
 {

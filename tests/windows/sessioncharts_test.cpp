@@ -121,8 +121,7 @@ void PrintTo(const LimitsCase &limitsCase, std::ostream *out)
 }
 
 class SessionChartsLimitsTest : public SessionChartsTest, public ::testing::WithParamInterface<LimitsCase>
-{
-};
+{};
 
 TEST_P(SessionChartsLimitsTest, StartsBeatsAtZeroAndRoundsTopsUpToTens)
 {
@@ -132,6 +131,7 @@ TEST_P(SessionChartsLimitsTest, StartsBeatsAtZeroAndRoundsTopsUpToTens)
     EXPECT_EQ(limitsOf(sessionChart), GetParam().sessionLimits);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Fits, SessionChartsLimitsTest,
     ::testing::Values(
@@ -143,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitsCase{"TopJustAboveTen", {{minutes(2), hertz(10)}, {minutes(9), hertz(10.5)}}, {0, 1, 0, 20},
                    {2, 20, 0, 20}}),
     CaseName());
+// clang-format on
 
 TEST_F(SessionChartsTest, TicksEverySegmentFromZeroToTheLast)
 {
