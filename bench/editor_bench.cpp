@@ -49,17 +49,37 @@ MainWindow &openWindow(int count)
     return *window;
 }
 
-// What the user sees is painted: the events the step posted, then the window.
-void painted(MainWindow &window)
+// What the user sees is painted: the events the step posted, among them the
+// window's update request, which paints what the step changed, as on screen.
+// A repaint of the whole window on top would time the static controls too.
+void painted()
 {
     QCoreApplication::processEvents();
-    window.repaint();
 }
 
 void undoQuietly(MainWindow &window)
 {
     window.document().undo();
-    painted(window);
+    painted();
+}
+
+// Times each step from the user's input to the painted window. The step is
+// undone untimed, so that every round starts from the same session, and
+// prepare runs untimed before it.
+template <typename Prepare, typename Step>
+void timeUndoneSteps(benchmark::State &state, MainWindow &window, Prepare prepare, Step step)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        painted();
+        state.ResumeTiming();
+        step();
+        painted();
+        state.PauseTiming();
+        undoQuietly(window);
+        state.ResumeTiming();
+    }
 }
 
 QPoint cellCentre(const CustomListBox &grid, int row, int field)
@@ -93,7 +113,7 @@ void BM_CellEdit(benchmark::State &state)
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(grid, 2, 1));
         QTest::keyClicks(QApplication::focusWidget(), (edit++ % 2) ? QStringLiteral("12") : QStringLiteral("13"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        painted(window);
+        painted();
     }
 }
 BENCHMARK(BM_CellEdit)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
@@ -105,10 +125,10 @@ void BM_Undo(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         window.document().setTexts({{2, 1, (edit++ % 2) ? QStringLiteral("12.00") : QStringLiteral("13.00")}});
-        painted(window);
+        painted();
         state.ResumeTiming();
         window.menuItem(QStringLiteral("EditUndo"))->trigger();
-        painted(window);
+        painted();
     }
 }
 BENCHMARK(BM_Undo)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
@@ -122,7 +142,7 @@ void BM_SessionLengthStep(benchmark::State &state)
     int step = 0;
     for (auto _ : state) {
         QTest::keyClick(minutes, (step++ % 2) ? Qt::Key_Down : Qt::Key_Up);
-        painted(window);
+        painted();
     }
 }
 BENCHMARK(BM_SessionLengthStep)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
@@ -131,30 +151,17 @@ BENCHMARK(BM_SessionLengthStep)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillise
 void BM_Split(benchmark::State &state)
 {
     MainWindow &window = openWindow(int(state.range(0)) - 1);
-    for (auto _ : state) {
-        state.PauseTiming();
-        window.SessionTable()->setListIndex(5);
-        painted(window);
-        state.ResumeTiming();
-        QTest::mouseClick(window.SplitButton(), Qt::LeftButton);
-        painted(window);
-        state.PauseTiming();
-        undoQuietly(window);
-        state.ResumeTiming();
-    }
+    timeUndoneSteps(
+        state, window, [&] { window.SessionTable()->setListIndex(5); },
+        [&] { QTest::mouseClick(window.SplitButton(), Qt::LeftButton); });
 }
 BENCHMARK(BM_Split)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 
 void BM_Add(benchmark::State &state)
 {
     MainWindow &window = openWindow(int(state.range(0)) - 1);
-    for (auto _ : state) {
-        QTest::mouseClick(window.AddButton(), Qt::LeftButton);
-        painted(window);
-        state.PauseTiming();
-        undoQuietly(window);
-        state.ResumeTiming();
-    }
+    timeUndoneSteps(
+        state, window, [] {}, [&] { QTest::mouseClick(window.AddButton(), Qt::LeftButton); });
 }
 BENCHMARK(BM_Add)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 
@@ -166,17 +173,9 @@ void BM_Paste(benchmark::State &state)
     for (int i = 0; i < 10; ++i)
         lines << QStringLiteral("0\t12.00\t5.50\t200.00\t210.00\t50%\t25%\t0%\t100%\t75%\t60%");
     QGuiApplication::clipboard()->setText(lines.join(u'\n'));
-    for (auto _ : state) {
-        state.PauseTiming();
-        window.SessionTable()->setListIndex(100);
-        painted(window);
-        state.ResumeTiming();
-        window.menuItem(QStringLiteral("EditPaste"))->trigger();
-        painted(window);
-        state.PauseTiming();
-        undoQuietly(window);
-        state.ResumeTiming();
-    }
+    timeUndoneSteps(
+        state, window, [&] { window.SessionTable()->setListIndex(100); },
+        [&] { window.menuItem(QStringLiteral("EditPaste"))->trigger(); });
 }
 BENCHMARK(BM_Paste)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 
@@ -188,17 +187,9 @@ void BM_DeleteThousandSelectedRows(benchmark::State &state)
     QList<int> rows;
     for (int i = 0; i < 1000; ++i)
         rows << 1 + i * ((count - 2) / 1000);
-    for (auto _ : state) {
-        state.PauseTiming();
-        window.SessionTable()->selectRows(rows);
-        painted(window);
-        state.ResumeTiming();
-        QTest::mouseClick(window.ClearButton(), Qt::LeftButton);
-        painted(window);
-        state.PauseTiming();
-        undoQuietly(window);
-        state.ResumeTiming();
-    }
+    timeUndoneSteps(
+        state, window, [&] { window.SessionTable()->selectRows(rows); },
+        [&] { QTest::mouseClick(window.ClearButton(), Qt::LeftButton); });
 }
 BENCHMARK(BM_DeleteThousandSelectedRows)->Arg(65535)->Unit(benchmark::kMillisecond);
 

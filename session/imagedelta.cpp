@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -17,19 +18,49 @@ void appendRange(QByteArray &ranges, const QByteArray &earlier, qsizetype offset
     ranges.append(earlier.constData() + offset, length);
 }
 
+// The first offset from 'from' on where a and b differ, or 'end'. Whole
+// blocks are passed over by memcmp, which runs at memory speed; only the
+// block that differs is searched byte by byte.
+qsizetype firstDifference(const char *a, const char *b, qsizetype from, qsizetype end)
+{
+    constexpr qsizetype Block = 256;
+    while (end - from >= Block && std::memcmp(a + from, b + from, Block) == 0)
+        from += Block;
+    return std::mismatch(a + from, a + end, b + from).first - a;
+}
+
+// How many bytes the two images end with alike, up to 'limit'.
+qsizetype sharedTail(const QByteArray &earlier, const QByteArray &later, qsizetype limit)
+{
+    constexpr qsizetype Block = 256;
+    const char *a = earlier.constEnd();
+    const char *b = later.constEnd();
+    qsizetype shared = 0;
+    while (limit - shared >= Block && std::memcmp(a - shared - Block, b - shared - Block, Block) == 0)
+        shared += Block;
+    while (shared < limit && a[-shared - 1] == b[-shared - 1])
+        ++shared;
+    return shared;
+}
+
 } // namespace
 
 ImageDelta ImageDelta::between(const QByteArray &earlier, const QByteArray &later)
 {
     ImageDelta delta;
     delta.m_earlierSize = earlier.size();
-    const qsizetype common = std::min(earlier.size(), later.size());
+    // Rows inserted or removed shift everything after them: the bytes both
+    // images end with are kept out of the ranges and taken from the later
+    // image on the way back.
+    delta.m_sharedTail = sharedTail(earlier, later, std::min(earlier.size(), later.size()));
+    const qsizetype earlierFront = earlier.size() - delta.m_sharedTail;
+    const qsizetype common = std::min(earlierFront, later.size() - delta.m_sharedTail);
     const char *a = earlier.constData();
     const char *b = later.constData();
 
     qsizetype offset = 0;
     while (offset < common) {
-        offset = std::mismatch(a + offset, a + common, b + offset).first - a;
+        offset = firstDifference(a, b, offset, common);
         if (offset >= common)
             break;
         // The range runs on while the next difference is near.
@@ -43,8 +74,8 @@ ImageDelta ImageDelta::between(const QByteArray &earlier, const QByteArray &late
         if (delta.m_ranges.size() > earlier.size())
             break;
     }
-    if (earlier.size() > common)
-        appendRange(delta.m_ranges, earlier, common, earlier.size() - common);
+    if (earlierFront > common)
+        appendRange(delta.m_ranges, earlier, common, earlierFront - common);
 
     if (delta.m_ranges.size() > earlier.size()) {
         delta.m_ranges = earlier;
@@ -59,8 +90,8 @@ QByteArray ImageDelta::restore(const QByteArray &later) const
 {
     if (m_whole)
         return m_ranges;
-    QByteArray earlier = later;
-    earlier.resize(m_earlierSize, '\0');
+    QByteArray earlier = later.first(later.size() - m_sharedTail);
+    earlier.resize(m_earlierSize - m_sharedTail, '\0');
     const char *p = m_ranges.constData();
     const char *end = p + m_ranges.size();
     while (p < end) {
@@ -69,5 +100,6 @@ QByteArray ImageDelta::restore(const QByteArray &later) const
         std::copy_n(p + RangeHeader, length, earlier.data() + offset);
         p += RangeHeader + length;
     }
+    earlier.append(later.last(m_sharedTail));
     return earlier;
 }

@@ -3,8 +3,10 @@
 #include <QByteArray>
 
 // What turns one byte image back into an earlier one: the earlier bytes of
-// the ranges where the two differ, and the earlier size. It costs what the
-// change touched, and never more than the earlier image itself.
+// the ranges where the two differ, and the earlier size. Bytes both images
+// end with are not held, so inserting or removing rows costs about what the
+// rows hold. It costs what the change touched, and never more than the
+// earlier image itself.
 class ImageDelta
 {
 public:
@@ -26,5 +28,6 @@ private:
     // endian) and the earlier bytes; or the whole earlier image.
     QByteArray m_ranges;
     qsizetype m_earlierSize = 0;
+    qsizetype m_sharedTail = 0; // bytes both images end with
     bool m_whole = false;
 };

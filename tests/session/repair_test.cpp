@@ -1,4 +1,5 @@
 #include "tests/session/sessionfixture.h"
+#include "tests/support/shortsessionfiles.h"
 #include "tests/support/testnames.h"
 
 #include <QCoreApplication>
@@ -44,26 +45,14 @@ TEST_F(Repair, IsNotAskedForARecordlessVersion)
     EXPECT_EQ(repairs.count(), 0);
 }
 
-struct ShortFileCase
-{
-    const char *name;
-    QByteArray image;
-    quint16 repairedCount;
-};
-
-void PrintTo(const ShortFileCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
-class RepairOfAShortFile : public SessionFixture, public ::testing::WithParamInterface<ShortFileCase>
+class RepairOfAShortFile : public SessionFixture, public ::testing::WithParamInterface<ShortSessionFile>
 {};
 
 // The count becomes the number of whole records in one cycle: a file short
 // of thousands of records needs no thousands of save-and-relaunch cycles.
 TEST_P(RepairOfAShortFile, CountsTheWholeRecordsTheFileHolds)
 {
-    const ShortFileCase &c = GetParam();
+    const ShortSessionFile &c = GetParam();
     load(c.image);
     const int steps = document.undoCount();
 
@@ -78,13 +67,6 @@ TEST_P(RepairOfAShortFile, CountsTheWholeRecordsTheFileHolds)
     EXPECT_EQ(repairs.count(), 0);
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Table, RepairOfAShortFile, ::testing::Values(
-    ShortFileCase{"OneRecordClaiming65535", SessionImage(1).header(0, 65535), 1},
-    ShortFileCase{"HalfARecordOver", SessionImage(3).header(0, 9).bytes() + QByteArray(10, '\0'), 3},
-    ShortFileCase{"Version1ShortOfTwo", SessionImage(4, 1).header(0, 6), 4},
-    ShortFileCase{"NoRecordAtAll", SessionImage(0).header(0, 2), 0}),
-    CaseName());
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(Table, RepairOfAShortFile, ::testing::ValuesIn(shortSessionFiles()), CaseName());
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(Undo, StepsBackThroughEveryEditToTheLoadedImage)
 
 // A step holds what its edit changed, so a long evening of editing a large
 // session does not hold a copy of it per step.
-TEST(UndoCost, OfOneCellIsSmallAndOfEverySegmentAtMostTheImage)
+TEST(UndoCost, OfOneCellOrRowIsSmallAndOfEverySegmentAtMostTheImage)
 {
     QTemporaryDir dir;
     SessionImage image(tvqSession::MaxSegments);
@@ -87,9 +87,14 @@ TEST(UndoCost, OfOneCellIsSmallAndOfEverySegmentAtMostTheImage)
     EXPECT_LE(document.undoCost(), 64 * 1024);
 
     const qsizetype oneCell = document.undoCost();
-    document.rescaleTimes(quint16(document.session().CalcSessTime() / 2));
+    document.removeSegments({20000});
     ASSERT_EQ(document.undoCount(), 2);
-    EXPECT_LE(document.undoCost() - oneCell, imageSize);
+    EXPECT_LE(document.undoCost() - oneCell, 64 * 1024); // not the rows after it
+
+    const qsizetype twoSteps = document.undoCost();
+    document.rescaleTimes(quint16(document.session().CalcSessTime() / 2));
+    ASSERT_EQ(document.undoCount(), 3);
+    EXPECT_LE(document.undoCost() - twoSteps, imageSize);
 }
 
 } // namespace

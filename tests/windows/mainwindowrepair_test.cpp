@@ -1,6 +1,7 @@
 #include "grid/customlistbox.h"
 #include "session/tvqsession.h"
 #include "tests/fakes/tempresources.h"
+#include "tests/support/shortsessionfiles.h"
 #include "tests/support/testnames.h"
 #include "tests/windows/mainwindowfixture.h"
 
@@ -12,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <optional>
 
 namespace {
 
@@ -251,26 +252,14 @@ TEST_F(Repair, IsDroppedWhenAnotherFileWasOpenedFirst)
     EXPECT_EQ(grid()->ListCount(), 4);
 }
 
-struct ShortFileCase
-{
-    const char *name;
-    QByteArray image;
-    quint16 repairedCount;
-};
-
-void PrintTo(const ShortFileCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
-class RepairOfAShortFile : public Repair, public ::testing::WithParamInterface<ShortFileCase>
+class RepairOfAShortFile : public Repair, public ::testing::WithParamInterface<ShortSessionFile>
 {};
 
 // The count becomes the number of whole records in one cycle: a file short
 // of thousands of records needs no thousands of save-and-relaunch cycles.
 TEST_P(RepairOfAShortFile, CountsTheWholeRecordsTheFileHoldsInOneCycle)
 {
-    const ShortFileCase &c = GetParam();
+    const ShortSessionFile &c = GetParam();
     const QString saved = folder.filePath(QStringLiteral("fixed.tvq"));
     dialogs.saveFileResults.enqueue(saved);
     open(c.image);
@@ -290,14 +279,6 @@ TEST_P(RepairOfAShortFile, CountsTheWholeRecordsTheFileHoldsInOneCycle)
     EXPECT_EQ(grid()->ListCount(), c.repairedCount);
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Table, RepairOfAShortFile, ::testing::Values(
-    ShortFileCase{"OneShort", damagedFile(), 2},
-    ShortFileCase{"OneRecordClaiming65535", SessionImage(1).header(0, 65535), 1},
-    ShortFileCase{"HalfARecordOver", SessionImage(3).header(0, 9).bytes() + QByteArray(10, '\0'), 3},
-    ShortFileCase{"Version1ShortOfTwo", SessionImage(4, 1).header(0, 6), 4},
-    ShortFileCase{"NoRecordAtAll", SessionImage(0).header(0, 2), 0}),
-    CaseName());
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(Table, RepairOfAShortFile, ::testing::ValuesIn(shortSessionFiles()), CaseName());
 
 } // namespace
