@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <initializer_list>
-#include <span>
 
 namespace {
 
@@ -110,8 +109,7 @@ void CustomCell::Activate()
         const bool hundredths = SegmentFields::isHundredths(setting.Field);
         m_spinTextField->setAlignment(hundredths ? Qt::AlignRight : Qt::AlignHCenter);
         m_spinTextField->setValidator(hundredths ? m_hundredthsInput : m_percentInput);
-        m_fmt = SegmentFields::patternOf(setting.Field);
-        m_max = SegmentFields::maximumOf(setting.Field);
+        m_field = setting.Field;
         m_spinTextField->setText(m_table->Cell(row, column));
         m_spinTextField->show();
         m_spinUpDownArrows->show();
@@ -167,9 +165,8 @@ void CustomCell::Deactivate()
 
     QString text;
     if (m_cellType == ColumnSetting::NumericEditor) {
-        const Fixed4 value = std::clamp(Format::leadingNumber(m_spinTextField->text()), Fixed4(), m_max);
-        m_spinTextField->setText(Format::number(value, m_fmt));
-        text = m_spinTextField->text();
+        text = SegmentFields::committedText(m_field, m_spinTextField->text());
+        m_spinTextField->setText(text);
     } else if (m_cellType == ColumnSetting::NameEditor) {
         text = m_dropDown->currentText();
     }
@@ -303,9 +300,10 @@ void CustomCell::step(int direction)
     // Steps pass the limits by less than one; the commit clamps them.
     const Fixed4 value = Format::leadingNumber(m_spinTextField->text());
     const Fixed4 one = Fixed4::fromInt(1);
+    const Fixed4 max = SegmentFields::maximumOf(m_field);
     const Fixed4 stepped =
-        direction > 0 ? (value < m_max ? value + one : m_max) : (value > Fixed4() ? value - one : Fixed4());
-    m_spinTextField->setText(Format::number(stepped, m_fmt));
+        direction > 0 ? (value < max ? value + one : max) : (value > Fixed4() ? value - one : Fixed4());
+    m_spinTextField->setText(Format::number(stepped, SegmentFields::patternOf(m_field)));
     const int index = m_dropDown->currentIndex();
     if (direction > 0 && index > 0)
         m_dropDown->setCurrentIndex(index - 1);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "platform/fixed4.h"
-#include "platform/format.h"
-
 #include <QElapsedTimer>
 #include <QWidget>
 
@@ -58,9 +55,8 @@ private:
     void step(int direction);
 
     CustomListBox *m_table;
-    Fixed4 m_max = Fixed4::fromInt(100);
     int m_cellType = 0;
-    NumberPattern m_fmt = Patterns::Percent;
+    int m_field = -1; // the numeric field under edit
 
     QLineEdit *m_spinTextField;
     QWidget *m_spinUpDownArrows;

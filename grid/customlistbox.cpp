@@ -294,6 +294,10 @@ int CustomListBox::fittedWidth(const ColumnSetting &setting) const
 
 void CustomListBox::setColumnShown(int column, bool shown)
 {
+    // A shown column has its fitted width already: the fit follows the font,
+    // not the cells, and measuring it again on every edit costs.
+    if (shown == !isColumnHidden(column))
+        return;
     setWidthActual(column, shown ? fittedWidth(m_columnSettings[column]) : 0);
 }
 
@@ -534,7 +538,7 @@ bool CustomListBox::Event_CellClick(int row, int column, Qt::KeyboardModifiers m
         // An edit scrolled out of sight is not committed by a click.
         if (editedCellInSight())
             CC->Deactivate();
-        if (column < 1 || column > document().fieldsPerSegment())
+        if (!(m_model->flags(m_model->index(row, column)) & Qt::ItemIsEditable))
             return false;
         setListIndex(-1);
         if (row < 1 && column < 2)

@@ -32,7 +32,6 @@ public:
     ~CustomListBox() override;
 
     SessionDocument &document() const;
-    GridModel *gridModel() const { return m_model; }
 
     // Editing state that the cell editor and the windows read and write.
     int DragCol = 0;

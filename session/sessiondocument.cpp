@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -21,11 +20,11 @@ constexpr int HeaderVersion = 3;
 constexpr int HeaderColorMode = 4;
 constexpr int HeaderGlobalColorSet = 5;
 
-// Where a field's low byte lies in its record: words for fields 0-3, then
-// two byte fields to a word, the odd one first.
+// Where a field's low byte lies in its record: of two byte fields sharing a
+// word, the odd one is the low byte.
 constexpr int byteInRecord(int field)
 {
-    return field < 4 ? 2 * field : ((field + 4) & ~1) + (field % 2 ? 0 : 1);
+    return tvqSession::fieldWordInRecord(field) + (field >= 4 && field % 2 == 0 ? 1 : 0);
 }
 
 quint16 readField(const char *record, int field)
@@ -75,7 +74,7 @@ std::optional<QString> refusalReason(const QByteArray &image)
 {
     if (image.size() < tvqSession::MinimumFileSize)
         return QStringLiteral("it is too short to be a session file");
-    if (qFromLittleEndian<quint16>(image.constData() + 2) < tvqSession::MinimumFirstRecordWord)
+    if (!tvqSession(image).laysOutRecords())
         return QStringLiteral("its header does not describe a session file");
     return std::nullopt;
 }
@@ -226,7 +225,6 @@ bool SessionDocument::undo()
     m_newestSnapshot.reset();
     ++m_imageGeneration;
     emit reset();
-    emit undoCountChanged(m_undo.size());
     setModified(!m_undo.isEmpty());
     return true;
 }
@@ -280,14 +278,6 @@ void SessionDocument::removeRows(const QList<int> &rows)
 {
     if (rows.isEmpty())
         return;
-    QList<int> sources;
-    sources.reserve(m_rows - rows.size());
-    for (int row = 0, next = 0; row < m_rows; ++row) {
-        if (next < rows.size() && rows[next] == row)
-            ++next;
-        else
-            sources << row;
-    }
     // One block of rows leaves the view as such; scattered rows are many
     // blocks, cheaper told as one new content.
     const bool oneBlock = rows.last() - rows.first() + 1 == rows.size();
@@ -295,7 +285,7 @@ void SessionDocument::removeRows(const QList<int> &rows)
         emit rowsAboutToBeRemoved(rows.first(), rows.last());
     else
         emit aboutToReset();
-    rearrange(sources);
+    rearrange(rowsOtherThan(rows));
     if (oneBlock)
         emit rowsRemoved(rows.first(), rows.last());
     else
@@ -304,21 +294,9 @@ void SessionDocument::removeRows(const QList<int> &rows)
 
 int SessionDocument::moveRows(const QList<int> &rows, int before)
 {
-    QList<int> sources;
-    sources.reserve(m_rows);
-    int first = -1;
-    for (int row = 0, next = 0; row <= m_rows; ++row) {
-        if (row == before) {
-            first = int(sources.size());
-            sources << rows;
-        }
-        if (row == m_rows)
-            break;
-        if (next < rows.size() && rows[next] == row)
-            ++next;
-        else
-            sources << row;
-    }
+    const QList<int> staying = rowsOtherThan(rows);
+    const int first = int(std::lower_bound(staying.cbegin(), staying.cend(), before) - staying.cbegin());
+    const QList<int> sources = staying.first(first) + rows + staying.sliced(first);
     QList<int> newRowOf(m_rows);
     for (qsizetype row = 0; row < sources.size(); ++row)
         newRowOf[sources[row]] = int(row);
@@ -326,6 +304,20 @@ int SessionDocument::moveRows(const QList<int> &rows, int before)
     rearrange(sources);
     emit rowsMoved(newRowOf);
     return first;
+}
+
+// The rows that stay, in order, when the given ones (ascending) leave.
+QList<int> SessionDocument::rowsOtherThan(const QList<int> &rows) const
+{
+    QList<int> staying;
+    staying.reserve(m_rows - rows.size());
+    for (int row = 0, next = 0; row < m_rows; ++row) {
+        if (next < rows.size() && rows[next] == row)
+            ++next;
+        else
+            staying << row;
+    }
+    return staying;
 }
 
 // --- edits -------------------------------------------------------------------
@@ -488,7 +480,7 @@ void SessionDocument::rebuild(const HeaderChoice &choice)
     const int time = SegmentFields::number(SegmentField::Time);
     if (m_rows > 0 && fields.contains(time)) // the first segment's time is always 0
         m_typed.set(0, time, Format::number(Fixed4(), Patterns::Hundredths));
-    const quint64 oldRecords = old.SegLength() > 0 ? old.wholeRecords() : 0;
+    const quint64 oldRecords = old.wholeRecords();
     // A record laid out as before whose row holds no typed text keeps its
     // bytes but for its percentages, which take the form their texts give.
     QList<int> percentBytes;
@@ -551,8 +543,6 @@ void SessionDocument::rebuild(const HeaderChoice &choice)
     m_session = std::move(fresh);
     ++m_imageGeneration;
     emit rebuilt();
-    if (changed) {
-        emit undoCountChanged(m_undo.size());
+    if (changed)
         setModified(true);
-    }
 }

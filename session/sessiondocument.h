@@ -123,7 +123,6 @@ signals:
     // edits end without writing.
     void formatChanged();
     void modifiedChanged(bool modified);
-    void undoCountChanged(int steps);
     // The loaded file's header counts segments that its records do not hold.
     void repairNeeded();
 
@@ -149,6 +148,7 @@ private:
     void copyRow(int from, int to);
     void removeRows(const QList<int> &rows);
     int moveRows(const QList<int> &rows, int before);
+    QList<int> rowsOtherThan(const QList<int> &rows) const;
     void rearrange(const QList<int> &sources);
 
     tvqSession m_session;
@@ -165,9 +165,6 @@ private:
     // Counts the images the document held, so a repair asked for one never
     // runs on another.
     int m_imageGeneration = 0;
-    // The image before the current edit moved, added or removed rows: the
-    // edit's undo step leads back to it, not to the rearranged image.
-    std::optional<QByteArray> m_imageBeforeRowChanges;
 
     // The newest undo step as a session, made when first asked for.
     mutable std::optional<tvqSession> m_newestSnapshot;

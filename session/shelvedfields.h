@@ -16,7 +16,6 @@ public:
     static constexpr int FirstField = 10;
     static constexpr int Count = 10;
 
-    bool isEmpty() const { return m_values.isEmpty(); }
     void clear() { m_values.clear(); }
     // Every row's values, from what fields 10-19 held.
     void shelve(int rows, const std::function<quint16(int row, int field)> &valueOf);

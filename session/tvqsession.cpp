@@ -47,8 +47,7 @@ std::optional<quint64> tvqSession::fieldWordOffset(int n, int field) const
     // worked out in 128 bits.
     using Wide = unsigned __int128;
     const Wide recordWord = Wide(SegsStart()) + Wide(quint64(n)) * Wide(SegLength());
-    const Wide inRecord = field < 4 ? 2u * unsigned(field) : (unsigned(field) + 4u) & ~1u;
-    const Wide offset = 2 * recordWord + inRecord;
+    const Wide offset = 2 * recordWord + Wide(fieldWordInRecord(field));
     if (offset > Wide(std::numeric_limits<quint64>::max()))
         return std::nullopt;
     return quint64(offset);

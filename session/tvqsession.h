@@ -51,6 +51,9 @@ public:
     // Whether the header lays the records out after words 0-5.
     bool laysOutRecords() const { return headerWord(1) >= MinimumFirstRecordWord; }
 
+    // Where the word holding a field lies in its record, in bytes: words for
+    // fields 0-3, then two byte fields to a word.
+    static constexpr int fieldWordInRecord(int field) { return field < 4 ? 2 * field : (field + 4) & ~1; }
     // Byte offset of the word holding field of segment n, or nothing when it
     // is not representable.
     std::optional<quint64> fieldWordOffset(int n, int field) const;

@@ -13,7 +13,6 @@
 class TypedTexts
 {
 public:
-    bool isEmpty() const { return m_rows.empty(); }
     void clear() { m_rows.clear(); }
 
     const QString *find(int row, int field) const;

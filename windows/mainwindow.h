@@ -3,8 +3,6 @@
 #include <QKeySequence>
 #include <QMainWindow>
 
-#include <memory>
-
 class AnchorLayout;
 class CustomListBox;
 class DeviceWatch;
@@ -18,7 +16,6 @@ class QTimer;
 class SessionDocument;
 class TimeControl;
 class UpDownArrows;
-class tvqSession;
 
 // The editor's one document window: the header controls of the open session,
 // the tab panel with the grid and the two charts, the SPLIT, "+" and "-"

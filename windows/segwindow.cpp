@@ -432,22 +432,23 @@ void SegWindow::SegNavigator_Change()
     const CustomListBox *grid = sessionTable();
     if (grid && row < grid->ListCount()) {
         for (QWidget *editor : std::as_const(m_ctrls))
-            loadEditor(editor, grid->document(), row);
+            loadEditor(editor, *grid, row);
     }
     showDependentControls();
 }
 
-void SegWindow::loadEditor(QWidget *editor, const SessionDocument &document, int row)
+void SegWindow::loadEditor(QWidget *editor, const CustomListBox &grid, int row)
 {
     const int field = int(fieldOf(editor));
-    if (shownColumn(*sessionTable(), field) < 0) {
+    if (shownColumn(grid, field) < 0) {
         editor->hide();
         return;
     }
     if (auto *spin = qobject_cast<SpinControl *>(editor))
-        spin->Validate(Format::leadingNumber(document.session().segment(row).ValAsString(quint8(field))).toDouble());
+        spin->Validate(
+            Format::leadingNumber(grid.document().session().segment(row).ValAsString(quint8(field))).toDouble());
     else
-        qobject_cast<PopUpControl *>(editor)->setCurrentIndex(document.storedValue(row, field).value_or(0));
+        qobject_cast<PopUpControl *>(editor)->setCurrentIndex(grid.document().storedValue(row, field).value_or(0));
     editor->show();
 }
 

@@ -13,7 +13,6 @@ class QGroupBox;
 class QLabel;
 class SessionTableRows;
 class SpinControl;
-class SessionDocument;
 
 // The window that edits one segment, one grid row, at a time: twenty field
 // editors in the groups "Common", "Sound" and "Light", a navigator stepping
@@ -119,7 +118,7 @@ private:
     CustomListBox *sessionTable() const;
     // The display column of field when the grid shows it, else -1.
     static int shownColumn(const CustomListBox &grid, qint64 field);
-    void loadEditor(QWidget *editor, const SessionDocument &document, int row);
+    void loadEditor(QWidget *editor, const CustomListBox &grid, int row);
     void showDependentControls();
     void placeBelow(const QWidget &mainWindow);
     // This window's frame, or the main window's before this one is framed.
