@@ -145,23 +145,44 @@ void GraphDrawing::drawGrid()
         }
     }
     m_graphics.setForeColor(m_graph.GridColor);
-    // Many ticks share a pixel: one line there is enough.
-    PixelSet columns(topEdge());
-    for (double t : m_graph.XTick()) {
-        if (m_graph.MinX() < t && t < m_graph.MaxX()) {
-            const int x = m_graph.Value2PixelX(t);
-            if (columns.insert(QPoint(x, m_box.top())))
-                m_graphics.drawLine(x, bottom(), x, m_box.top());
+    const QList<double> &xTicks = m_graph.XTick();
+    const std::vector<bool> columns = ticksMarked(Qt::Horizontal);
+    for (qsizetype i = 0; i < xTicks.size(); ++i) {
+        if (columns[std::size_t(i)]) {
+            const int x = m_graph.Value2PixelX(xTicks[i]);
+            m_graphics.drawLine(x, bottom(), x, m_box.top());
         }
     }
-    PixelSet rows(leftEdge());
-    for (double t : m_graph.YTick()) {
-        if (m_graph.MinY() < t && t < m_graph.MaxY()) {
-            const int y = m_graph.Value2PixelY(t);
-            if (rows.insert(QPoint(m_box.left(), y)))
-                m_graphics.drawLine(m_box.left(), y, right(), y);
+    const QList<double> &yTicks = m_graph.YTick();
+    const std::vector<bool> rows = ticksMarked(Qt::Vertical);
+    for (qsizetype i = 0; i < yTicks.size(); ++i) {
+        if (rows[std::size_t(i)]) {
+            const int y = m_graph.Value2PixelY(yTicks[i]);
+            m_graphics.drawLine(m_box.left(), y, right(), y);
         }
     }
+}
+
+// Ticks strictly within the limits are marked, each pixel of the box's edge
+// once: many ticks share a pixel, and one line there is enough.
+std::vector<bool> GraphDrawing::ticksMarked(Qt::Orientation axis) const
+{
+    const bool alongX = axis == Qt::Horizontal;
+    const QList<double> &ticks = alongX ? m_graph.XTick() : m_graph.YTick();
+    const double min = alongX ? m_graph.MinX() : m_graph.MinY();
+    const double max = alongX ? m_graph.MaxX() : m_graph.MaxY();
+    PixelSet taken(alongX ? QRect(m_box.left(), m_box.top(), m_box.width(), 1)
+                          : QRect(m_box.left(), m_box.top(), 1, m_box.height()));
+    std::vector<bool> marked(std::size_t(ticks.size()), false);
+    for (qsizetype i = 0; i < ticks.size(); ++i) {
+        const double t = ticks[i];
+        if (min < t && t < max) {
+            const QPoint pixel =
+                alongX ? QPoint(m_graph.Value2PixelX(t), m_box.top()) : QPoint(m_box.left(), m_graph.Value2PixelY(t));
+            marked[std::size_t(i)] = taken.insert(pixel);
+        }
+    }
+    return marked;
 }
 
 void GraphDrawing::drawFrame()
@@ -182,13 +203,13 @@ void GraphDrawing::drawXTicks()
     const QList<double> &ticks = m_graph.XTick();
     const QStringList &labels = m_graph.XTickLabel();
     const std::vector<bool> labelled = xLabelsShown();
-    PixelSet marked(topEdge());
+    const std::vector<bool> marked = ticksMarked(Qt::Horizontal);
     for (qsizetype i = 0; i < ticks.size(); ++i) {
         const double t = ticks[i];
         if (t < m_graph.MinX() || t > m_graph.MaxX())
             continue;
         const int x = m_graph.Value2PixelX(t);
-        if (m_graph.MinX() < t && t < m_graph.MaxX() && marked.insert(QPoint(x, m_box.top()))) {
+        if (marked[std::size_t(i)]) {
             m_graphics.setForeColor(m_graph.BoxFrameColor);
             m_graphics.drawLine(x, bottom(), x, bottom() - XTickMarkLength);
             m_graphics.drawLine(x, m_box.top(), x, m_box.top() + XTickMarkLength);
@@ -246,13 +267,13 @@ void GraphDrawing::drawYTicks()
     const QList<double> &ticks = m_graph.YTick();
     const QStringList &labels = m_graph.YTickLabel();
     const int markLength = int(5 * m_scale);
-    PixelSet marked(leftEdge());
+    const std::vector<bool> marked = ticksMarked(Qt::Vertical);
     for (qsizetype i = 0; i < ticks.size(); ++i) {
         const double t = ticks[i];
         if (t < m_graph.MinY() || t > m_graph.MaxY())
             continue;
         const int y = m_graph.Value2PixelY(t);
-        if (m_graph.MinY() < t && t < m_graph.MaxY() && marked.insert(QPoint(m_box.left(), y))) {
+        if (marked[std::size_t(i)]) {
             m_graphics.setForeColor(m_graph.BoxFrameColor);
             m_graphics.drawLine(m_box.left(), y, m_box.left() + markLength, y);
             m_graphics.drawLine(right(), y, right() - markLength, y);

@@ -32,6 +32,7 @@ private:
     // Per X tick, whether its label is drawn: while the labels keep a space
     // apart, every one that has a text and lies within the limits; else
     // every k-th of those, k the first of 2, 5, 10, 20, 50, ... that does.
+    std::vector<bool> ticksMarked(Qt::Orientation axis) const;
     std::vector<bool> xLabelsShown() const;
     bool xLabelsKeepApart(const QList<qsizetype> &candidates, qsizetype step) const;
     void drawAxisLabels();
@@ -42,10 +43,6 @@ private:
 
     int right() const { return m_box.left() + m_box.width() - 1; }
     int bottom() const { return m_box.top() + m_box.height() - 1; }
-    // The plot box's top row and left column: where its vertical and its
-    // horizontal lines start.
-    QRect topEdge() const { return QRect(m_box.left(), m_box.top(), m_box.width(), 1); }
-    QRect leftEdge() const { return QRect(m_box.left(), m_box.top(), 1, m_box.height()); }
 
     Graph &m_graph;
     Graphics &m_graphics;

@@ -100,8 +100,11 @@ void Trace::Draw(Graphics &g) const
     const QRect limits = limitsInPixels();
     // More points than columns add nothing visible to the line.
     PolylineDecimator line(x.size() > limits.width(), [&](QPointF from, QPointF to) { drawPiece(g, box, from, to); });
-    // Markers lie within the limits; only those within the graph are remembered.
-    PixelSet marked(limits & QRect(m_graph->Left(), m_graph->Top(), m_graph->Width(), m_graph->Height()));
+    // Markers lie within the limits; only those within the graph are
+    // remembered, and a line alone remembers none.
+    const bool drawsMarkers = MarkerStyle != NoMarker;
+    PixelSet marked(drawsMarkers ? limits & QRect(m_graph->Left(), m_graph->Top(), m_graph->Width(), m_graph->Height())
+                                 : QRect());
     QList<QPoint> markers;
     std::optional<QPoint> previousPixel;
     for (qsizetype i = 0; i < x.size(); ++i) {
@@ -115,7 +118,7 @@ void Trace::Draw(Graphics &g) const
         // A point on its predecessor's pixel adds nothing visible, yet the
         // line stays joined through it.
         if (pixel != previousPixel) {
-            if (MarkerStyle != NoMarker && box.contains(point.x(), point.y()) && marked.insert(pixel))
+            if (drawsMarkers && box.contains(point.x(), point.y()) && marked.insert(pixel))
                 markers.append(pixel);
             if (Stem)
                 drawStemOf(g, box, point);
