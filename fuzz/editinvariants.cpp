@@ -3,6 +3,7 @@
 #include "fuzz/columnorder.h"
 #include "fuzz/percentbytes.h"
 #include "grid/customlistbox.h"
+#include "session/segmentfield.h"
 #include "session/sessiondocument.h"
 #include "session/tvqsession.h"
 #include "tests/fakes/fakedialogs.h"
@@ -159,8 +160,7 @@ std::optional<int> EditInvariants::percentFieldAt(const tvqSession &session, qsi
         return std::nullopt; // the four word fields
     // Two byte fields to a word, the odd one first.
     const int field = (inRecord & ~1) - 4 + (inRecord % 2 ? 0 : 1);
-    const bool percent = (field >= 4 && field <= 9) || (field >= 13 && field <= 15) || field >= 17;
-    return percent ? std::optional(field) : std::nullopt;
+    return SegmentFields::isPercent(field) ? std::optional(field) : std::nullopt;
 }
 
 void EditInvariants::checkRefillKeepsBytes()

@@ -1,6 +1,6 @@
 #include "controls/spincontrol.h"
 #include "controls/updownarrows.h"
-#include "tests/controls/activewindow.h"
+#include "tests/support/activewindow.h"
 #include "tests/controls/editorhostwindow.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "controls/timecontrol.h"
 #include "controls/updownarrows.h"
-#include "tests/controls/activewindow.h"
+#include "tests/support/activewindow.h"
 
 #include <QLabel>
 #include <QLineEdit>

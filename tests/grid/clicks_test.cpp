@@ -2,6 +2,7 @@
 
 #include "grid/customcell.h"
 #include "tests/fakes/logcapture.h"
+#include "tests/support/activewindow.h"
 #include "tests/support/testnames.h"
 
 #include <QAbstractItemView>
@@ -209,8 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DoubleClickOnACell, ::testing::Values(
 TEST_F(Clicks, TheEditorShowsWhileAnyPartOfItsRowShows)
 {
     load(40);
-    QApplication::setActiveWindow(&grid);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    ASSERT_TRUE(showActive(grid));
     click(5, 3);
     // The view clips an edit scrolled out of sight; the edit stays open.
     for (const auto &[scroll, shown] :

@@ -1,5 +1,6 @@
 #include "platform/durablefile.h"
 #include "tests/fakes/filesizelimit.h"
+#include "tests/support/sessionimage.h"
 #include "tests/support/testnames.h"
 
 #include <QDir>
@@ -9,12 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void put(const QString &path, const QByteArray &bytes)
 {
@@ -35,14 +30,14 @@ TEST_F(DurableFile, ReplacesTheFileWhole)
 {
     put(path("a.tvq"), QByteArray(500, 'o'));
     EXPECT_EQ(writeDurably(path("a.tvq"), "new"), std::nullopt);
-    EXPECT_EQ(contents(path("a.tvq")), QByteArray("new"));
+    EXPECT_EQ(fileContents(path("a.tvq")), QByteArray("new"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.tvq")});
 }
 
 TEST_F(DurableFile, CreatesAFileThatWasNotThere)
 {
     EXPECT_EQ(writeDurably(path("b.tvq"), "abc"), std::nullopt);
-    EXPECT_EQ(contents(path("b.tvq")), QByteArray("abc"));
+    EXPECT_EQ(fileContents(path("b.tvq")), QByteArray("abc"));
 }
 
 TEST_F(DurableFile, AFolderThatIsNotThereIsAReason)
@@ -77,7 +72,7 @@ TEST_P(DurableFileOnAFullDisk, KeepsTheOldFileByteForByteAndSaysWhy)
     }
     ASSERT_NE(reason, std::nullopt);
     EXPECT_FALSE(reason->isEmpty());
-    EXPECT_EQ(contents(path("full.tvq")), old);
+    EXPECT_EQ(fileContents(path("full.tvq")), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("full.tvq")});
 }
 

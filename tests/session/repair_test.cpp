@@ -7,12 +7,6 @@
 
 namespace {
 
-// Word 0 counts three segments, the file holds two records.
-QByteArray damagedFile()
-{
-    return SessionImage(2).header(0, 3);
-}
-
 using Repair = SessionFixture;
 
 TEST_F(Repair, IsAskedForOnceTheLoadIsOver)

@@ -89,3 +89,9 @@ QString writeFileIn(const QString &folder, const QString &name, const QByteArray
         return {};
     return path;
 }
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

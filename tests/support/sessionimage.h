@@ -44,3 +44,5 @@ private:
 
 // Writes bytes to a new file name in folder and gives its path.
 QString writeFileIn(const QString &folder, const QString &name, const QByteArray &bytes);
+// The file's bytes, or none when it cannot be read.
+QByteArray fileContents(const QString &path);

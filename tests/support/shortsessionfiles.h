@@ -20,6 +20,9 @@ inline void PrintTo(const ShortSessionFile &file, std::ostream *out)
     *out << file.name;
 }
 
+// Word 0 counts three segments, the file holds two records.
+QByteArray damagedFile();
+
 // Files short by one record, by thousands, by half a record, of version 1,
 // and with no record at all.
 std::vector<ShortSessionFile> shortSessionFiles();

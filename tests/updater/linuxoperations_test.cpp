@@ -5,6 +5,7 @@
 #include "tests/fakes/fakedialogs.h"
 #include "tests/fakes/fakeprocesses.h"
 #include "tests/fakes/tempresources.h"
+#include "tests/support/sessionimage.h"
 #include "updater/linuxoperations.h"
 #include "updater/platformcommand.h"
 #include "updater/updaterfiletypes.h"
@@ -25,12 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -67,7 +62,7 @@ TEST_F(LinuxOperationsTest, CopyWritesTheFileIntoTheRootWithItsName)
 
     const Processes::Result result = m_operations.copyFirmware(source, volume);
     EXPECT_TRUE(succeeded(result)) << result.output.toStdString();
-    EXPECT_EQ(readAll(m_dir.filePath(QStringLiteral("volume/VeloraFW1.05-INT.bin"))), firmware);
+    EXPECT_EQ(fileContents(m_dir.filePath(QStringLiteral("volume/VeloraFW1.05-INT.bin"))), firmware);
     EXPECT_TRUE(m_processes->calls.isEmpty());
 }
 
@@ -241,7 +236,7 @@ TEST(LinuxOperationsOnALoopDevice, TheWizardUpdatesAndEjectsARealVolume)
         ASSERT_EQ(window.pages()->currentIndex(), WizardWindow::Updated) << shown->messages().join(u'|').toStdString();
         EXPECT_EQ(QDir(device.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList{QStringLiteral("VeloraFW1.05-INT.bin")});
-        EXPECT_EQ(readAll(QDir(device.root()).filePath(QStringLiteral("VeloraFW1.05-INT.bin"))), firmware);
+        EXPECT_EQ(fileContents(QDir(device.root()).filePath(QStringLiteral("VeloraFW1.05-INT.bin"))), firmware);
         press();
         EXPECT_EQ(window.pages()->currentIndex(), WizardWindow::Done) << shown->messages().join(u'|').toStdString();
         EXPECT_FALSE(device.isMounted());

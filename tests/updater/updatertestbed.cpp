@@ -1,6 +1,7 @@
 #include "tests/updater/updatertestbed.h"
 
 #include "platform/services.h"
+#include "tests/support/sessionimage.h"
 #include "updater/updaterfiletypes.h"
 
 #include <QDir>
@@ -56,8 +57,7 @@ QStringList UpdaterTestBed::deviceItems() const
 
 QByteArray UpdaterTestBed::deviceFile(const QString &name) const
 {
-    QFile file(QDir(m_device.path()).filePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fileContents(QDir(m_device.path()).filePath(name));
 }
 
 void UpdaterTestBed::writeDeviceFile(const QString &name, const QByteArray &bytes) const

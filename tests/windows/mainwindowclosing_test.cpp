@@ -1,24 +1,17 @@
 #include "app/app.h"
 #include "grid/customlistbox.h"
 #include "session/tvqsession.h"
+#include "tests/support/activewindow.h"
 #include "tests/windows/mainwindowfixture.h"
 #include "windows/segwindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QPointer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-bool activate(QWidget &window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    return QTest::qWaitForWindowActive(&window);
-}
 
 class ClosingWithTheSegmentWindowActive : public MainWindowFixture
 {
@@ -30,12 +23,12 @@ protected:
         ASSERT_TRUE(window->ContentsChanged());
         emit grid()->segmentWindowRequested(1);
         ASSERT_TRUE(SegWindow::exists());
-        ASSERT_TRUE(activate(*SegWindow::instance()));
+        ASSERT_TRUE(showActive(*SegWindow::instance()));
 
         // While the question is up, the segment window loses the activation
         // (it closes itself then), and the question's loop runs the deletions.
         dialogs.whileShown = [this](const FakeDialogs::Shown &) {
-            activate(*window);
+            showActive(*window);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         };
     }

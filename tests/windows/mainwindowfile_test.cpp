@@ -1,6 +1,7 @@
 #include "session/tvqsession.h"
 #include "tests/fakes/filesizelimit.h"
 #include "tests/fakes/tempresources.h"
+#include "tests/support/sessionimage.h"
 #include "tests/windows/mainwindowfixture.h"
 
 #include <QAction>
@@ -40,12 +41,6 @@ protected:
         EXPECT_TRUE(document().isModified());
     }
 
-    QByteArray fileBytes(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     MainWindow *window = nullptr;
 };
 
@@ -76,9 +71,9 @@ TEST_F(MainWindowFileTest, SaveWritesTheImageByteForByteUnderTheChosenName)
     EXPECT_EQ(dialog.suggestedName, QStringLiteral("Relax.tvq"));
     EXPECT_EQ(dialog.fileTypes, QStringList{QStringLiteral("TVQ File")});
     EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("File Saved As 'Copy.tvq'.")});
-    EXPECT_EQ(fileBytes(chosen), edited);
-    EXPECT_EQ(tvqSession(fileBytes(chosen)).segment(0).Value(1), 1200);
-    EXPECT_EQ(fileBytes(original), oneSegmentSession());
+    EXPECT_EQ(fileContents(chosen), edited);
+    EXPECT_EQ(tvqSession(fileContents(chosen)).segment(0).Value(1), 1200);
+    EXPECT_EQ(fileContents(original), oneSegmentSession());
     EXPECT_EQ(document().filePath(), chosen);
     EXPECT_FALSE(window->ContentsChanged());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavani Basic Session Editor - Copy.tvq"));
@@ -91,7 +86,7 @@ TEST_F(MainWindowFileTest, CancelledSaveChangesNothing)
     EXPECT_FALSE(window->Save());
     EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(document().filePath(), original);
-    EXPECT_EQ(fileBytes(original), oneSegmentSession());
+    EXPECT_EQ(fileContents(original), oneSegmentSession());
     EXPECT_TRUE(window->ContentsChanged());
 }
 
@@ -125,7 +120,7 @@ TEST_F(MainWindowFileTest, SavingOntoAFullDiskKeepsTheOldFileAndTheChanges)
         saved = window->Save();
     }
     EXPECT_FALSE(saved);
-    EXPECT_EQ(fileBytes(path), old);
+    EXPECT_EQ(fileContents(path), old);
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages().first(),
               QStringLiteral("The file 'Relax.tvq' could not be saved: %1.").arg(qt_error_string(EFBIG)));

@@ -6,7 +6,6 @@
 #include "tests/windows/mainwindowfixture.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QtTest/QTest>
@@ -42,18 +41,6 @@ const QString NotSavedMessage =
 QString savedAs(const char *name)
 {
     return QStringLiteral("File Saved As '%1'.").arg(QLatin1StringView(name));
-}
-
-// Word 0 counts three segments, the file holds two records.
-QByteArray damagedFile()
-{
-    return SessionImage(2).header(0, 3);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A shown main window, with another window of the program beside it that
@@ -148,8 +135,8 @@ TEST_F(Repair, AfterASaveRelaunchesOnTheSavedFileAndQuits)
     // The save dialog opens on the damaged file.
     EXPECT_EQ(dialogs.shown[1].folder, QFileInfo(damaged).absolutePath());
     EXPECT_EQ(dialogs.shown[1].suggestedName, QStringLiteral("Damaged.tvq"));
-    EXPECT_EQ(fileBytes(saved), SessionImage(2).bytes());
-    EXPECT_EQ(fileBytes(damaged), damagedFile());
+    EXPECT_EQ(fileContents(saved), SessionImage(2).bytes());
+    EXPECT_EQ(fileContents(damaged), damagedFile());
     ASSERT_EQ(services.processes.calls.size(), 1);
     const FakeProcesses::Call &relaunch = services.processes.calls.first();
     EXPECT_EQ(relaunch.kind, FakeProcesses::Call::Kind::StartDetached);
@@ -179,7 +166,7 @@ TEST_F(Repair, WithoutASaveRelaunchesOnTheBlankTemplate)
 
     EXPECT_EQ(dialogKinds(), (QList<Kind>{Kind::Message, Kind::SaveFile, Kind::Message}));
     EXPECT_EQ(dialogs.messages(), (QStringList{MismatchMessage, NotSavedMessage}));
-    EXPECT_EQ(fileBytes(damaged), damagedFile());
+    EXPECT_EQ(fileContents(damaged), damagedFile());
     ASSERT_EQ(services.processes.calls.size(), 1);
     EXPECT_EQ(services.processes.calls.first().program, QCoreApplication::applicationFilePath());
     EXPECT_EQ(services.processes.calls.first().arguments, QStringList{blank});
@@ -267,7 +254,7 @@ TEST_P(RepairOfAShortFile, CountsTheWholeRecordsTheFileHoldsInOneCycle)
     runEventLoop();
 
     EXPECT_EQ(dialogs.messages(), (QStringList{MismatchMessage, savedAs("fixed.tvq"), SavedMessage}));
-    const tvqSession repaired(fileBytes(saved));
+    const tvqSession repaired(fileContents(saved));
     EXPECT_EQ(repaired.Header().Value(0), c.repairedCount);
     EXPECT_EQ(repaired.wholeRecords(), quint64(c.repairedCount));
     ASSERT_TRUE(quit());

@@ -2,6 +2,7 @@
 #include "controls/spincontrol.h"
 #include "grid/customlistbox.h"
 #include "session/tvqsession.h"
+#include "tests/support/activewindow.h"
 #include "tests/windows/mainwindowfixture.h"
 #include "windows/segwindow.h"
 
@@ -16,13 +17,6 @@
 #include <functional>
 
 namespace {
-
-bool activate(QWidget &window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    return QTest::qWaitForWindowActive(&window);
-}
 
 struct TypedField
 {
@@ -55,9 +49,9 @@ const WayOut WaysOut[] = {
     {"ClickIntoTheMainWindow",
      [](SegWindow &, MainWindow &main) {
          QTest::mouseClick(main.SessionTable()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-         activate(main);
+         showActive(main);
      }},
-    {"LosingTheActivation", [](SegWindow &, MainWindow &main) { activate(main); }},
+    {"LosingTheActivation", [](SegWindow &, MainWindow &main) { showActive(main); }},
     {"Closing", [](SegWindow &seg, MainWindow &) { seg.close(); }},
     {"Navigator",
      [](SegWindow &seg, MainWindow &) { QTest::mouseClick(seg.SegNavigator()->NextButton(), Qt::LeftButton); }},
@@ -87,7 +81,7 @@ TEST_P(TypedValueLeavingTheSegmentWindow, ReachesTheGridWithinTheFieldsRange)
     grid()->setListIndex(1);
     emit grid()->segmentWindowRequested(1);
     SegWindow *seg = SegWindow::instance();
-    ASSERT_TRUE(activate(*seg));
+    ASSERT_TRUE(showActive(*seg));
     QLineEdit *text = (seg->*typed.spin)()->SpinText();
     text->setFocus();
     text->selectAll();
