@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
@@ -27,18 +26,19 @@ using BeatOf = std::function<double(int segment)>;
 // A format-1 session of count segments of 30 s each with the given beats.
 std::shared_ptr<tvqSession> sessionOf(int count, const BeatOf &beatOf)
 {
-    constexpr int headerWords = 6;
-    constexpr int recordWords = 7;
-    QByteArray image((headerWords + count * recordWords) * 2, '\0');
-    const quint16 header[headerWords] = {quint16(count), headerWords + 1, 0, 1, 0, 0};
-    for (int i = 0; i < headerWords; ++i)
-        qToLittleEndian(header[i], image.data() + 2 * i);
+    constexpr int headerBytes = 12;
+    constexpr int recordBytes = 14;
+    auto session = std::make_shared<tvqSession>(QByteArray(headerBytes + count * recordBytes, '\0'));
+    tvqHeader words = session->Header();
+    const quint16 header[] = {quint16(count), 7, 0, 1};
+    for (quint8 n = 0; n < 4; ++n)
+        words.setValue(n, header[n]);
     for (int n = 0; n < count; ++n) {
-        char *record = image.data() + 2 * (headerWords + n * recordWords);
-        qToLittleEndian(quint16(3000), record);
-        qToLittleEndian(quint16(std::lround(beatOf(n) * HundredthsPerHertz)), record + 2);
+        tvqSegment segment = session->segment(n);
+        segment.setValue(0, 3000);
+        segment.setValue(1, quint32(std::lround(beatOf(n) * HundredthsPerHertz)));
     }
-    return std::make_shared<tvqSession>(image);
+    return session;
 }
 
 // A slow sweep between 2 and 40 Hz.
