@@ -342,9 +342,7 @@ void EditPathDriver::dragRows(FuzzInput &input)
     if (m_grid->SelCount() == 0)
         return; // nothing to drag
     // Alt leaves copies of the dragged rows behind.
-    const bool alt = copies && !wouldGrowPastMaxRows(m_grid->SelCount());
-    const Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
-    m_grid->dropSelectedRows(before, modifiers);
+    m_grid->dropSelectedRows(before, copies && !wouldGrowPastMaxRows(m_grid->SelCount()));
 }
 
 void EditPathDriver::lookAtRow(FuzzInput &input)

@@ -590,6 +590,8 @@ void CustomListBox::startDrag(Qt::DropActions)
 {
     if (SelCount() == 0)
         return;
+    // Alt decides at the start of the drag, whatever is held at the drop.
+    m_dragLeavesCopies = QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier);
     auto *data = new QMimeData;
     data->setData(QString(GridModel::RowDragFormat), {});
     auto *drag = new QDrag(this);
@@ -603,7 +605,7 @@ void CustomListBox::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    dropSelectedRows(dropRowAt(event->position().toPoint().y()), event->modifiers());
+    dropSelectedRows(dropRowAt(event->position().toPoint().y()), m_dragLeavesCopies);
     // The move is done here; the drag source must not remove anything.
     event->setDropAction(Qt::CopyAction);
     event->accept();
@@ -612,13 +614,13 @@ void CustomListBox::dropEvent(QDropEvent *event)
     viewport()->update();
 }
 
-void CustomListBox::dropSelectedRows(int before, Qt::KeyboardModifiers modifiers)
+void CustomListBox::dropSelectedRows(int before, bool leaveCopies)
 {
     // An edit left open would commit into whichever segment took its row.
     CC->Cancel();
     emit rowsAboutToBeDropped();
     ShowDiffs = false;
-    document().moveSegments(selectedRowNumbers(), before, modifiers.testFlag(Qt::AltModifier));
+    document().moveSegments(selectedRowNumbers(), before, leaveCopies);
 }
 
 void CustomListBox::scrollContentsBy(int dx, int dy)

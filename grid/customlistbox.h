@@ -120,8 +120,8 @@ public:
     void openSegmentWindowOn(int row);
 
     // The list's own end of a row drag: the selected rows move to stand
-    // before row before, and a drag with Alt leaves copies behind.
-    void dropSelectedRows(int before, Qt::KeyboardModifiers modifiers);
+    // before row before, leaving copies behind when the drag began with Alt.
+    void dropSelectedRows(int before, bool leaveCopies);
 
 signals:
     // The list's row selection changed (the main window re-evaluates its menus).
@@ -161,5 +161,7 @@ private:
     GridModel *m_model;
     QList<ColumnSetting> m_columnSettings;
     QPersistentModelIndex m_editedCell;
+    // Whether Alt was held as the row drag under way began.
+    bool m_dragLeavesCopies = false;
     bool m_opened = false;
 };

@@ -54,3 +54,11 @@ QStringList GridFixture::columnTexts(int column) const
         texts << grid.Cell(row, column);
     return texts;
 }
+
+QList<int> segmentOrderOf(const SessionDocument &document)
+{
+    QList<int> order;
+    for (int row = 0; row < document.rowCount(); ++row)
+        order << int(*document.storedValue(row, 1)) - 1000;
+    return order;
+}

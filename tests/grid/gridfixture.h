@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+// The segments of a session that GridFixture loads, in their order, each by
+// its number when loaded (its beat, 10.0n for segment n, tells it).
+QList<int> segmentOrderOf(const SessionDocument &document);
+
 // A shown grid of the main window's size over a session whose segment n
 // holds distinct values: time n.00, beat 10.0n, left pitch 2.00, percent
 // fields 50%, sound waveform Square, sound modulation waveform Sine, light
@@ -27,6 +31,7 @@ protected:
     QPoint cellCentre(int row, int column) const;
     void click(int row, int column, Qt::KeyboardModifiers modifiers = {});
     QStringList columnTexts(int column) const;
+    QList<int> segmentOrder() const { return segmentOrderOf(document); }
 
     QTemporaryDir dir;
     SessionDocument document;

@@ -72,14 +72,7 @@ protected:
 
     QString shown(int row, int column) const { return model.index(row, column).data().toString(); }
 
-    // The segment each row holds, told by its beat (10.0n for segment n).
-    QList<int> segmentOrder() const
-    {
-        QList<int> order;
-        for (int row = 0; row < model.rowCount(); ++row)
-            order << int(*document.storedValue(row, 1)) - 1000;
-        return order;
-    }
+    QList<int> segmentOrder() const { return segmentOrderOf(document); }
 
     QTemporaryDir dir;
     SessionDocument document;

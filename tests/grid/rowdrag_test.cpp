@@ -24,17 +24,7 @@ void PrintTo(const RowDragCase &c, std::ostream *out)
 }
 
 class RowDrag : public GridFixture, public ::testing::WithParamInterface<RowDragCase>
-{
-protected:
-    // Each segment's beat tells its original number.
-    QList<int> segmentOrder() const
-    {
-        QList<int> order;
-        for (int n = 0; n < current().segmentCount(); ++n)
-            order << current().segment(n).Value(1) - 1000;
-        return order;
-    }
-};
+{};
 
 TEST_P(RowDrag, ReordersTheSegmentsAndAltLeavesCopies)
 {
@@ -43,7 +33,7 @@ TEST_P(RowDrag, ReordersTheSegmentsAndAltLeavesCopies)
     grid.ShowDiffs = true;
     for (int row : c.rows)
         grid.setSelected(row, true);
-    grid.dropSelectedRows(c.dropBefore, c.modifiers);
+    grid.dropSelectedRows(c.dropBefore, c.modifiers.testFlag(Qt::AltModifier));
     ASSERT_EQ(undoCount(), 1);
     EXPECT_EQ(segmentOrder(), c.order);
     EXPECT_EQ(grid.ListCount(), c.order.size());
@@ -99,7 +89,7 @@ TEST_P(RowDragIndexes, StayOnTheRowsThatDidNotMove)
     const QString keptText = grid.Cell(c.persistentRow, beat);
     for (int row : c.rows)
         grid.setSelected(row, true);
-    grid.dropSelectedRows(c.dropBefore, {});
+    grid.dropSelectedRows(c.dropBefore, false);
     EXPECT_EQ(grid.currentIndex().data().toString(), currentText);
     EXPECT_EQ(kept.data().toString(), keptText);
 }
@@ -120,7 +110,7 @@ TEST_F(RowDrag, CancelsAnEditLeftOpenOutOfSight)
     grid.setScrollPosition(5);
     ASSERT_FALSE(grid.editedCellInSight());
     grid.setSelected(20, true);
-    grid.dropSelectedRows(2, {});
+    grid.dropSelectedRows(2, false);
     EXPECT_EQ(grid.CurrentRow(), -1);
     ASSERT_EQ(undoCount(), 1);
     EXPECT_EQ(segmentOrder().mid(0, 4), (QList<int>{0, 1, 20, 2}));
@@ -130,7 +120,7 @@ TEST_F(RowDrag, AnAltDragReachingTheLargestSegmentCountCopies)
 {
     load(tvqSession::MaxSegments - 1);
     grid.setSelected(2, true);
-    grid.dropSelectedRows(5, Qt::AltModifier);
+    grid.dropSelectedRows(5, true);
     ASSERT_EQ(undoCount(), 1);
     EXPECT_EQ(grid.ListCount(), tvqSession::MaxSegments);
     EXPECT_EQ(current().Header().Value(0), tvqSession::MaxSegments);
@@ -141,7 +131,7 @@ TEST_F(RowDrag, AnAltDragThatWouldPassTheLargestSegmentCountOnlyMoves)
 {
     load(tvqSession::MaxSegments);
     grid.setSelected(2, true);
-    grid.dropSelectedRows(5, Qt::AltModifier);
+    grid.dropSelectedRows(5, true);
     ASSERT_EQ(undoCount(), 1);
     EXPECT_EQ(grid.ListCount(), tvqSession::MaxSegments);
     EXPECT_EQ(current().Header().Value(0), tvqSession::MaxSegments);

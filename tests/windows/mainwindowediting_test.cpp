@@ -443,7 +443,7 @@ TEST_F(MainWindowEditingTest, RowsDroppedUnderAnOpenSegmentWindowKeepEverySegmen
     for (int row = 0; row < 5; ++row)
         beats << document().session().segment(row).Value(1);
 
-    grid()->dropSelectedRows(4, {});
+    grid()->dropSelectedRows(4, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SegWindow::closeIfOpen();
 
