@@ -40,7 +40,7 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         painter->setPen(color);
         const int offset = index.data(GridModel::AlignmentOffsetRole).toInt();
         const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        const int margin = ColumnFit::TextMargins / 2;
+        const int margin = ColumnFit::TextMargin;
         painter->drawText(option.rect.adjusted(margin + offset, 0, -margin + offset, 0), int(alignment), text);
     }
     painter->restore();

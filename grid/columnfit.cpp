@@ -60,7 +60,7 @@ int neededWidth(int field, const QFont &font)
     QFont marked = font;
     marked.setBold(true);
     marked.setItalic(true);
-    return widestText(field, QFontMetrics(marked)) + TextMargins;
+    return widestText(field, QFontMetrics(marked)) + 2 * TextMargin;
 }
 
 } // namespace ColumnFit

@@ -6,8 +6,9 @@ class QFont;
 // field can hold at a font: a changed cell's bold italic included.
 namespace ColumnFit {
 
-// The pixels a cell's text leaves free beside it, as the cells are painted.
-inline constexpr int TextMargins = 4;
+// The pixels a cell's text keeps free on each side, as the cells are painted,
+// so that neighbouring numbers never read as one.
+inline constexpr int TextMargin = 4;
 
 // The width for a column showing field (-1: the segment numbers).
 int neededWidth(int field, const QFont &font);

@@ -159,7 +159,7 @@ TEST_F(CellEditor, DropDownListsTheNamesAndChoosesTheStoredValue)
     EXPECT_FALSE(grid.CC->SpinTextField()->isVisible());
     EXPECT_EQ(names->count(), 6);
     EXPECT_EQ(names->currentText(), QStringLiteral("Square"));
-    EXPECT_EQ(grid.CC->width(), 78 + 18);
+    EXPECT_EQ(grid.CC->width(), grid.WidthActual(11) + 18);
 
     grid.StartEditingCell(1, 17);
     EXPECT_EQ(names->count(), 17);

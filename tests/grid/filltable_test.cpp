@@ -38,10 +38,11 @@ TEST_F(FillTable, ASessionWithoutSegmentsEmptiesTheGrid)
 TEST_F(FillTable, TextsOfHiddenColumnsReturnWhenTheCountGrows)
 {
     load(2);
+    const int shownWidth = grid.WidthActual(11);
     grid.setColumnCount(11);
     grid.setColumnCount(21);
     EXPECT_EQ(grid.Cell(1, 11), QStringLiteral("Square"));
-    EXPECT_EQ(grid.WidthActual(11), 78);
+    EXPECT_EQ(grid.WidthActual(11), shownWidth);
     EXPECT_EQ(grid.Heading(11), QStringLiteral("SndWF"));
 }
 
