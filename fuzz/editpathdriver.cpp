@@ -116,7 +116,7 @@ void EditPathDriver::startOver()
 {
     m_grid->cancelCellEdit();
     ColumnOrder::arrange(*m_grid, ColumnOrder::laidOut());
-    m_grid->ShowDiffs = false;
+    m_grid->setShowDiffs(false);
     m_grid->setScrollPosition(0);
     m_grid->setScrollPositionX(0);
     m_dialogs.shown.clear();

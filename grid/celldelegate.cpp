@@ -59,9 +59,14 @@ void CellDelegate::setEditorData(QWidget *, const QModelIndex &) const
         m_grid->CC->Activate();
 }
 
-void CellDelegate::setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const
+void CellDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    // A commit is the editor's own, into every selected cell at once.
+    // One text for the edited cell and every extra selected cell, in one rebuild.
+    QModelIndexList cells{index};
+    for (const SelectedCell &cell : m_grid->SelectedCells())
+        cells.append(model->index(cell.row, cell.column));
+    m_grid->setShowDiffs(true);
+    static_cast<GridModel *>(model)->setTexts(cells, static_cast<CustomCell *>(editor)->committedText());
 }
 
 void CellDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

@@ -6,8 +6,8 @@ class CustomListBox;
 
 // Paints a grid cell as its CellLook says: background, row-number outline,
 // then the text in the look's style, or nothing for a blank cell. It hands
-// the view the grid's one cell editor and places it over the edited cell;
-// the editor takes its keys and its commits itself.
+// the view the grid's one cell editor, places it over the edited cell and
+// writes its committed text through the model; the editor takes its keys.
 class CellDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -102,23 +102,22 @@ void CustomCell::Activate()
     if (row < 0 || column < 0)
         return;
 
-    const ColumnSetting &setting = m_table->ColumnSettings()[column];
-    m_cellType = setting.Type;
+    m_field = m_table->fieldOf(column);
+    m_cellType = ColumnSetting::of(m_field).Type;
     if (m_cellType == ColumnSetting::NumericEditor) {
         m_spinTextField->clear();
-        const bool hundredths = SegmentFields::isHundredths(setting.Field);
+        const bool hundredths = SegmentFields::isHundredths(m_field);
         m_spinTextField->setAlignment(hundredths ? Qt::AlignRight : Qt::AlignHCenter);
         m_spinTextField->setValidator(hundredths ? m_hundredthsInput : m_percentInput);
-        m_field = setting.Field;
         m_spinTextField->setText(m_table->Cell(row, column));
         m_spinTextField->show();
         m_spinUpDownArrows->show();
     } else if (m_cellType == ColumnSetting::NameEditor) {
         m_dropDown->clear();
-        for (QLatin1StringView name : SegmentFields::namesOf(setting.Field))
+        for (QLatin1StringView name : SegmentFields::namesOf(m_field))
             m_dropDown->addItem(QString(name));
         // The stored value chooses the entry, not the cell's text.
-        const std::optional<quint16> stored = m_table->storedValue(row, setting.Field);
+        const std::optional<quint16> stored = m_table->storedValue(row, m_field);
         m_dropDown->setCurrentIndex(stored ? int(*stored) : -1);
         m_dropDown->show();
     }
@@ -134,7 +133,7 @@ QRect CustomCell::placeOver(const QRect &cell, int column) const
 {
     // The column's editor, not the last one's: the view places the editor
     // before it activates it.
-    const bool names = m_table->ColumnSettings()[column].Type == ColumnSetting::NameEditor;
+    const bool names = ColumnSetting::of(m_table->fieldOf(column)).Type == ColumnSetting::NameEditor;
     const int extra = names ? DropDownExtraWidth : SpinExtraWidth;
     // 2 pixels above and below the row, as laid out; none while the row is
     // out of sight, so nothing of the editor shows over the rows that are.
@@ -163,22 +162,26 @@ void CustomCell::Deactivate()
     if (row < 0 || column < 1)
         return;
 
-    QString text;
-    if (m_cellType == ColumnSetting::NumericEditor) {
-        text = SegmentFields::committedText(m_field, m_spinTextField->text());
+    const QString text = committedText();
+    if (m_cellType == ColumnSetting::NumericEditor)
         m_spinTextField->setText(text);
-    } else if (m_cellType == ColumnSetting::NameEditor) {
-        text = m_dropDown->currentText();
-    }
-
     if (m_table->Cell(row, column) != text)
-        m_table->commitEditedCells(text);
+        m_table->commitEditedCells();
     Cancel();
+}
+
+QString CustomCell::committedText() const
+{
+    switch (m_cellType) {
+    case ColumnSetting::NumericEditor: return SegmentFields::committedText(m_field, m_spinTextField->text());
+    case ColumnSetting::NameEditor: return m_dropDown->currentText();
+    default: return {};
+    }
 }
 
 void CustomCell::Cancel()
 {
-    m_table->SelectedCells.clear();
+    m_table->clearSelectedCells();
     m_table->closeEditedCell();
     hide();
     m_table->viewport()->update();
@@ -251,7 +254,7 @@ bool CustomCell::HandleKeys(int code, bool shift)
     case Tab: moveToColumn(shift); return true;
     case Return: moveToRow(shift); return true;
     case Esc:
-        m_table->SelectedCells.clear();
+        m_table->clearSelectedCells();
         m_table->ReDraw();
         Activate();
         return true;

@@ -26,6 +26,9 @@ public:
     void Show();
     // Commits the edit and closes the editor.
     void Deactivate();
+    // What a commit writes: the typed number clamped and formatted, or the
+    // chosen name.
+    QString committedText() const;
     // Closes the editor without writing anything.
     void Cancel();
 
@@ -56,7 +59,7 @@ private:
 
     CustomListBox *m_table;
     int m_cellType = 0;
-    int m_field = -1; // the numeric field under edit
+    int m_field = -1; // the field under edit
 
     QLineEdit *m_spinTextField;
     QWidget *m_spinUpDownArrows;

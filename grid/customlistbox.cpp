@@ -20,28 +20,6 @@
 
 #include <algorithm>
 
-namespace {
-
-struct LaidOutColumn
-{
-    const char *heading;
-    int width;
-};
-
-const LaidOutColumn Layout[CustomListBox::LaidOutColumns] = {
-    {" ", 35},        {"Time", 65},     {"Beat", 54},     {"L Ptch", 54}, {"R Ptch", 54},   {"L Phse", 54},
-    {"S Phse", 54},   {"L AMDpth", 70}, {"S AMDpth", 70}, {"Bright", 54}, {"Vol", 54},      {"SndWF", 78},
-    {"SndModWF", 78}, {"LgtModWF", 78}, {"LgtModPW", 68}, {"SndPW", 68},  {"SndModPW", 68}, {"SegCS", 95},
-    {"Red", 40},      {"Grn", 40},      {"Blue", 40},
-};
-
-bool isNameColumn(int column)
-{
-    return column == 11 || column == 12 || column == 13 || column == 17;
-}
-
-} // namespace
-
 CustomListBox::CustomListBox(SessionDocument &document, QWidget *parent)
     : QTableView(parent)
     , m_model(new GridModel(document, this))
@@ -78,7 +56,6 @@ CustomListBox::CustomListBox(SessionDocument &document, QWidget *parent)
     horizontalHeader()->setHighlightSections(false);
     new ColumnDragger(this);
 
-    setUpColumns();
     fitShownColumns();
     CC = new CustomCell(this);
 
@@ -91,7 +68,7 @@ CustomListBox::CustomListBox(SessionDocument &document, QWidget *parent)
         if (!m_editedCell.isValid() && CC->isVisible())
             CC->Cancel();
     });
-    connect(&document, &SessionDocument::rebuilt, this, [this] { SelectedCells.clear(); });
+    connect(&document, &SessionDocument::rebuilt, this, &CustomListBox::clearSelectedCells);
 }
 
 CustomListBox::~CustomListBox() = default;
@@ -101,47 +78,9 @@ SessionDocument &CustomListBox::document() const
     return m_model->document();
 }
 
-void CustomListBox::setUpColumns()
-{
-    for (int column = 0; column < LaidOutColumns; ++column) {
-        setHeading(column, QString::fromLatin1(Layout[column].heading));
-        setWidthActual(column, Layout[column].width);
-        int type = ColumnSetting::NumericEditor;
-        if (isNameColumn(column)) {
-            setColumnAlignment(column, GridModel::Left);
-            setColumnAlignmentOffset(column, -1);
-            type = ColumnSetting::NameEditor;
-        } else if (column >= 1 && column <= 4) {
-            setColumnAlignment(column, GridModel::Right);
-        } else {
-            setColumnAlignment(column, GridModel::Centre);
-            if (column == 0)
-                type = ColumnSetting::NoEditor;
-        }
-        ColumnSetting setting = captureColumn(column);
-        setting.Type = type;
-        m_columnSettings.append(setting);
-    }
-}
-
-ColumnSetting CustomListBox::captureColumn(int column) const
-{
-    ColumnSetting setting;
-    setting.Field = column - 1;
-    setting.Heading = Heading(column);
-    setting.Width = WidthActual(column);
-    setting.Alignment = ColumnAlignment(column);
-    setting.AlignmentOffset = ColumnAlignmentOffset(column);
-    return setting;
-}
-
 void CustomListBox::UpdateColumn(int column)
 {
-    const ColumnSetting &setting = m_columnSettings[column];
-    setHeading(column, setting.Heading);
-    setWidthActual(column, fittedWidth(setting));
-    setColumnAlignment(column, setting.Alignment);
-    setColumnAlignmentOffset(column, setting.AlignmentOffset);
+    setWidthActual(column, fittedWidth(column));
 }
 
 void CustomListBox::showEvent(QShowEvent *event)
@@ -172,10 +111,23 @@ QString CustomListBox::Cell(int row, int column) const
     return m_model->text(row, column);
 }
 
+int CustomListBox::fieldOf(int column) const
+{
+    return m_model->fieldOf(column);
+}
+
+QList<ColumnSetting> CustomListBox::ColumnSettings() const
+{
+    QList<ColumnSetting> settings;
+    for (int column = 0; column < ColumnSetting::LaidOutColumns; ++column)
+        settings.append(m_model->settingOf(column));
+    return settings;
+}
+
 int CustomListBox::FindColByField(int field) const
 {
     for (int column = 0; column < ColumnCount(); ++column) {
-        if (m_columnSettings[column].Field == field)
+        if (fieldOf(column) == field)
             return column;
     }
     return -1;
@@ -282,14 +234,13 @@ void CustomListBox::setColumnCount(int count)
     selectRows(rows);
 }
 
-int CustomListBox::fittedWidth(const ColumnSetting &setting) const
+int CustomListBox::fittedWidth(int column) const
 {
-    if (setting.Width <= 0)
-        return 0;
+    const ColumnSetting &setting = m_model->settingOf(column);
     const QHeaderView *headings = horizontalHeader();
     const int headingMargins = 2 * headings->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, headings);
     const int headingWidth = headings->fontMetrics().horizontalAdvance(setting.Heading) + headingMargins;
-    return std::max({setting.Width, headingWidth, ColumnFit::neededWidth(setting.Field, font())});
+    return std::max({setting.Width, headingWidth, ColumnFit::neededWidth(fieldOf(column), font())});
 }
 
 void CustomListBox::setColumnShown(int column, bool shown)
@@ -298,14 +249,14 @@ void CustomListBox::setColumnShown(int column, bool shown)
     // not the cells, and measuring it again on every edit costs.
     if (shown == !isColumnHidden(column))
         return;
-    setWidthActual(column, shown ? fittedWidth(m_columnSettings[column]) : 0);
+    setWidthActual(column, shown ? fittedWidth(column) : 0);
 }
 
 void CustomListBox::fitShownColumns()
 {
-    for (int column = 0; column < LaidOutColumns; ++column) {
+    for (int column = 0; column < ColumnSetting::LaidOutColumns; ++column) {
         if (!isColumnHidden(column))
-            setWidthActual(column, fittedWidth(m_columnSettings[column]));
+            setWidthActual(column, fittedWidth(column));
     }
 }
 
@@ -323,32 +274,17 @@ void CustomListBox::setWidthActual(int column, int width)
 
 QString CustomListBox::Heading(int column) const
 {
-    return m_model->heading(column);
-}
-
-void CustomListBox::setHeading(int column, const QString &heading)
-{
-    m_model->setHeading(column, heading);
+    return m_model->settingOf(column).Heading;
 }
 
 int CustomListBox::ColumnAlignment(int column) const
 {
-    return m_model->alignment(column);
-}
-
-void CustomListBox::setColumnAlignment(int column, int alignment)
-{
-    m_model->setAlignment(column, alignment);
+    return m_model->settingOf(column).Alignment;
 }
 
 int CustomListBox::ColumnAlignmentOffset(int column) const
 {
-    return m_model->alignmentOffset(column);
-}
-
-void CustomListBox::setColumnAlignmentOffset(int column, int offset)
-{
-    m_model->setAlignmentOffset(column, offset);
+    return m_model->settingOf(column).AlignmentOffset;
 }
 
 int CustomListBox::ScrollPosition() const
@@ -398,7 +334,15 @@ int CustomListBox::rowPitch() const
 void CustomListBox::ReDraw()
 {
     viewport()->repaint();
-    ShowDiffs = false;
+    m_showDiffs = false;
+}
+
+void CustomListBox::setShowDiffs(bool show)
+{
+    if (show == m_showDiffs)
+        return;
+    m_showDiffs = show;
+    viewport()->update();
 }
 
 CellLook CustomListBox::lookAt(int row, int column, const QString &text) const
@@ -406,16 +350,16 @@ CellLook CustomListBox::lookAt(int row, int column, const QString &text) const
     CellLook::State state;
     state.row = row;
     state.column = column;
-    state.field = m_columnSettings[column].Field;
+    state.field = fieldOf(column);
     state.selectedCell = IsCellSelected(row, column);
     state.draggedColumn = column == DragCol && cursor().shape() == Qt::ClosedHandCursor;
     state.text = text;
-    state.showDiffs = ShowDiffs;
+    state.showDiffs = m_showDiffs;
 
     if (const int waveformField = SegmentFields::waveformOfPulseWidth(state.field); waveformField >= 0)
         state.waveform = storedValue(row, waveformField).value_or(0);
     std::optional<QString> snapshotText;
-    if (ShowDiffs && column >= 1) {
+    if (m_showDiffs && column >= 1) {
         snapshotText = document().snapshotText(row, state.field);
         if (snapshotText)
             state.snapshotText = *snapshotText;
@@ -447,8 +391,14 @@ int CustomListBox::CurrentColumn() const
 
 bool CustomListBox::IsCellSelected(int row, int column) const
 {
-    return std::any_of(SelectedCells.cbegin(), SelectedCells.cend(),
+    return std::any_of(m_selectedCells.cbegin(), m_selectedCells.cend(),
                        [&](const SelectedCell &cell) { return cell.row == row && cell.column == column; });
+}
+
+void CustomListBox::clearSelectedCells()
+{
+    for (const SelectedCell &cell : std::exchange(m_selectedCells, {}))
+        repaintCell(cell.row, cell.column);
 }
 
 void CustomListBox::StartEditingCell(int row, int column)
@@ -489,13 +439,10 @@ bool CustomListBox::editedCellInSight() const
     return visualRect(m_editedCell).intersects(viewport()->rect());
 }
 
-void CustomListBox::commitEditedCells(const QString &text)
+void CustomListBox::commitEditedCells()
 {
-    QList<SessionDocument::CellText> cells{{CurrentRow(), m_columnSettings[CurrentColumn()].Field, text}};
-    for (const SelectedCell &cell : std::as_const(SelectedCells))
-        cells.append({cell.row, m_columnSettings[cell.column].Field, text});
-    ShowDiffs = true;
-    document().setTexts(cells);
+    // The view asks the delegate to hand the editor's text to the model.
+    commitData(CC);
 }
 
 void CustomListBox::mousePressEvent(QMouseEvent *event)
@@ -545,7 +492,7 @@ bool CustomListBox::Event_CellClick(int row, int column, Qt::KeyboardModifiers m
             return true; // the first segment's time is always 0
         // The extra cells of an edit scrolled out of sight must not take
         // the new cell's text, which may be of another column.
-        SelectedCells.clear();
+        clearSelectedCells();
         StartEditingCell(row, column);
         return true;
     }
@@ -553,15 +500,13 @@ bool CustomListBox::Event_CellClick(int row, int column, Qt::KeyboardModifiers m
     if (column != CurrentColumn() || row == CurrentRow()) {
         QApplication::beep();
     } else if (modifiers & Qt::ShiftModifier) {
-        const QList<SelectedCell> previous = std::exchange(SelectedCells, {});
-        for (const SelectedCell &cell : previous)
-            repaintCell(cell.row, cell.column);
+        clearSelectedCells();
         for (int r = std::min(CurrentRow(), row); r <= std::max(CurrentRow(), row); ++r) {
-            SelectedCells.append({r, column});
+            m_selectedCells.append({r, column});
             repaintCell(r, column);
         }
     } else {
-        SelectedCells.append({row, column});
+        m_selectedCells.append({row, column});
         repaintCell(row, column);
     }
     if (editedCellInSight())
@@ -578,7 +523,6 @@ void CustomListBox::Event_DoubleClick()
 
 void CustomListBox::SwapColumns(int first, int second)
 {
-    m_columnSettings.swapItemsAt(first, second);
     m_model->swapColumns(first, second);
     UpdateColumn(first);
     UpdateColumn(second);
@@ -619,7 +563,7 @@ void CustomListBox::dropSelectedRows(int before, bool leaveCopies)
     // An edit left open would commit into whichever segment took its row.
     CC->Cancel();
     emit rowsAboutToBeDropped();
-    ShowDiffs = false;
+    setShowDiffs(false);
     document().moveSegments(selectedRowNumbers(), before, leaveCopies);
 }
 

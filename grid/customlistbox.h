@@ -15,15 +15,14 @@ class GridModel;
 class SessionDocument;
 
 // The session grid: a view of a session document, one row per segment,
-// column 0 the segment number and every further column the field its
-// ColumnSetting names. Cells are edited in place by the grid's cell editor,
-// an editor of the view, which places and scrolls it.
+// column 0 the segment number and every further column the field the
+// document's column order names. Cells are edited in place by the grid's
+// cell editor, an editor of the view, which places and scrolls it.
 class CustomListBox : public QTableView
 {
     Q_OBJECT
 
 public:
-    static constexpr int LaidOutColumns = 21;
     static constexpr int DefaultRowHeight = 20;
     // Pixels a row has above and below its text.
     static constexpr int RowPadding = 3;
@@ -36,13 +35,21 @@ public:
     // Editing state that the cell editor and the windows read and write.
     int DragCol = 0;
     CustomCell *CC = nullptr;
-    QList<SelectedCell> SelectedCells;
-    bool ShowDiffs = false;
     // The edited cell; -1 while no edit is open.
     int CurrentRow() const;
     int CurrentColumn() const;
+    // The extra selected cells of the edited column, which a commit writes too.
+    const QList<SelectedCell> &SelectedCells() const { return m_selectedCells; }
+    void clearSelectedCells();
+    // While set, painting marks the cells whose text differs from the newest
+    // undo step; ReDraw clears it after one more repaint.
+    bool ShowDiffs() const { return m_showDiffs; }
+    void setShowDiffs(bool show);
 
-    const QList<ColumnSetting> &ColumnSettings() const { return m_columnSettings; }
+    // The field a display column shows (-1 for the segment numbers).
+    int fieldOf(int column) const;
+    // Entry c is the laid-out setting of the field display column c shows.
+    QList<ColumnSetting> ColumnSettings() const;
     // The display column showing field, or -1.
     int FindColByField(int field) const;
     // Closes an open cell edit without writing it.
@@ -57,13 +64,13 @@ public:
     bool editedCellInSight() const;
     // Ends the view's edit of the edited cell, leaving no cell edited.
     void closeEditedCell();
-    // The edited cell's text, and every extra selected cell's, becomes text;
-    // one rebuild follows.
-    void commitEditedCells(const QString &text);
-    // Applies the setting of column to the list's column: heading, width,
-    // alignment and its offset.
+    // The cell editor's text goes into the edited cell and every extra
+    // selected cell, through the model, in one rebuild.
+    void commitEditedCells();
+    // Gives column the width of its setting (the heading and alignment
+    // follow the field the column shows).
     void UpdateColumn(int column);
-    // Exchanges two display columns: their texts in every row and their settings.
+    // Exchanges two display columns: their fields, with their texts and looks.
     void SwapColumns(int first, int second);
 
     // The list's own members.
@@ -84,18 +91,14 @@ public:
     // Actual width; 0 hides the column.
     int WidthActual(int column) const;
     void setWidthActual(int column, int width);
-    // A laid-out width grows as far as the widest text of the column's
-    // field needs at the grid's font, and its heading at the headings' font;
-    // a hidden setting stays 0.
-    int fittedWidth(const ColumnSetting &setting) const;
+    // The laid-out width of the column grows as far as the widest text of its
+    // field needs at the grid's font, and its heading at the headings' font.
+    int fittedWidth(int column) const;
     // Shows a column at its fitted width, or hides it.
     void setColumnShown(int column, bool shown);
     QString Heading(int column) const;
-    void setHeading(int column, const QString &heading);
     int ColumnAlignment(int column) const;
-    void setColumnAlignment(int column, int alignment);
     int ColumnAlignmentOffset(int column) const;
-    void setColumnAlignmentOffset(int column, int offset);
     // The top visible row; the horizontal position counts pixels.
     int ScrollPosition() const;
     void setScrollPosition(int row);
@@ -142,8 +145,6 @@ protected:
 
 private:
     void Event_Open();
-    void setUpColumns();
-    ColumnSetting captureColumn(int column) const;
     // Every shown column at its fitted width, after a change of font.
     void fitShownColumns();
 
@@ -159,8 +160,9 @@ private:
     void repaintCell(int row, int column);
 
     GridModel *m_model;
-    QList<ColumnSetting> m_columnSettings;
     QPersistentModelIndex m_editedCell;
+    QList<SelectedCell> m_selectedCells;
+    bool m_showDiffs = false;
     // Whether Alt was held as the row drag under way began.
     bool m_dragLeavesCopies = false;
     bool m_opened = false;

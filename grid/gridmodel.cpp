@@ -65,7 +65,7 @@ QString GridModel::text(int row, int column) const
             texts << text(row, shown);
         return texts.join(u'\t');
     }
-    if (row < 0 || row >= rowCount() || column < 0 || column >= MaxColumns)
+    if (row < 0 || row >= rowCount() || column < 0 || column >= ColumnSetting::LaidOutColumns)
         return {};
     return column == 0 ? QString::number(row) : m_document.text(row, fieldOf(column));
 }
@@ -79,13 +79,13 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
     case Qt::AccessibleTextRole: return text(index.row(), index.column());
     case Qt::TextAlignmentRole: {
-        const int code = alignment(index.column());
-        const Qt::Alignment horizontal = code == Right    ? Qt::AlignRight
-                                         : code == Centre ? Qt::AlignHCenter
-                                                          : Qt::AlignLeft;
+        const int code = settingOf(index.column()).Alignment;
+        const Qt::Alignment horizontal = code == ColumnSetting::Right    ? Qt::AlignRight
+                                         : code == ColumnSetting::Centre ? Qt::AlignHCenter
+                                                                         : Qt::AlignLeft;
         return int(horizontal | Qt::AlignVCenter);
     }
-    case AlignmentOffsetRole: return alignmentOffset(index.column());
+    case AlignmentOffsetRole: return settingOf(index.column()).AlignmentOffset;
     default: return {};
     }
 }
@@ -94,7 +94,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 {
     if (orientation == Qt::Horizontal && section >= 0 && section < m_columnCount
         && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole))
-        return heading(section);
+        return settingOf(section).Heading;
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -113,8 +113,18 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    m_document.setTexts({{index.row(), fieldOf(index.column()), value.toString()}});
+    setTexts({index}, value.toString());
     return true;
+}
+
+void GridModel::setTexts(const QModelIndexList &cells, const QString &text)
+{
+    QList<SessionDocument::CellText> texts;
+    for (const QModelIndex &cell : cells) {
+        if (flags(cell) & Qt::ItemIsEditable)
+            texts.append({cell.row(), fieldOf(cell.column()), text});
+    }
+    m_document.setTexts(texts);
 }
 
 Qt::DropActions GridModel::supportedDropActions() const
@@ -124,7 +134,7 @@ Qt::DropActions GridModel::supportedDropActions() const
 
 void GridModel::setColumnCount(int count)
 {
-    count = std::clamp(count, 0, MaxColumns);
+    count = std::clamp(count, 0, int(ColumnSetting::LaidOutColumns));
     if (count > m_columnCount) {
         beginInsertColumns({}, m_columnCount, count - 1);
         m_columnCount = count;
@@ -142,34 +152,10 @@ void GridModel::swapColumns(int first, int second)
     fields.swapItemsAt(first, second);
     m_document.setColumnFields(fields);
     for (int column : {first, second}) {
-        if (column < m_columnCount && rowCount() > 0)
-            emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
+        if (column >= m_columnCount)
+            continue;
+        emit headerDataChanged(Qt::Horizontal, column, column);
+        if (rowCount() > 0)
+            emit dataChanged(index(0, column), index(rowCount() - 1, column));
     }
-}
-
-void GridModel::setHeading(int column, const QString &heading)
-{
-    m_columns[std::size_t(column)].heading = heading;
-    columnChanged(column);
-}
-
-void GridModel::setAlignment(int column, int alignment)
-{
-    m_columns[std::size_t(column)].alignment = alignment;
-    columnChanged(column);
-}
-
-void GridModel::setAlignmentOffset(int column, int offset)
-{
-    m_columns[std::size_t(column)].alignmentOffset = offset;
-    columnChanged(column);
-}
-
-void GridModel::columnChanged(int column)
-{
-    if (column >= m_columnCount)
-        return;
-    emit headerDataChanged(Qt::Horizontal, column, column);
-    if (rowCount() > 0)
-        emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
 }

@@ -1,25 +1,21 @@
 #pragma once
 
+#include "grid/columnsetting.h"
+
 #include <QAbstractTableModel>
 #include <QList>
-
-#include <array>
 
 class SessionDocument;
 
 // The session grid's rows and columns over a session document: row r is
 // segment r, column 0 its number and every further column the field the
-// document's column order names. Texts are made when the view asks. The
-// list's own column properties (heading, alignment and its offset) live
-// here too.
+// document's column order names, with that field's heading and alignment.
+// Texts are made when the view asks.
 class GridModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    static constexpr int MaxColumns = 21;
-    // The alignment codes of the list: 1 left, 2 centre, 3 right.
-    enum Alignment { Left = 1, Centre = 2, Right = 3 };
     enum Role { AlignmentOffsetRole = Qt::UserRole };
 
     explicit GridModel(SessionDocument &document, QObject *parent = nullptr);
@@ -33,6 +29,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     // A committed edit of one cell.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // A committed edit of several cells: the text goes into each of them, in
+    // one rebuild. Cells that take no edits are left alone.
+    void setTexts(const QModelIndexList &cells, const QString &text);
     Qt::DropActions supportedDropActions() const override;
     // Rows dragged within the grid carry only this mark; the grid moves them.
     static constexpr QLatin1StringView RowDragFormat{"application/x-corvisa-grid-rows"};
@@ -40,36 +39,22 @@ public:
 
     // The field a display column shows; -1 for column 0 and past the columns.
     int fieldOf(int column) const;
+    // The laid-out look of the field a display column shows.
+    const ColumnSetting &settingOf(int column) const { return ColumnSetting::of(fieldOf(column)); }
     // The cell's text; the segment number in column 0. Column -1: the shown
     // columns' texts joined by tabs.
     QString text(int row, int column) const;
 
-    // Shown columns, at most MaxColumns; the fields of columns that drop out
-    // keep their texts in the document.
+    // Shown columns, at most the laid-out ones; the fields of columns that
+    // drop out keep their texts in the document.
     void setColumnCount(int count);
-    // Exchanges the fields (and so the texts) of two display columns.
+    // Exchanges the fields, and so the texts and looks, of two display columns.
     void swapColumns(int first, int second);
 
-    QString heading(int column) const { return m_columns[std::size_t(column)].heading; }
-    void setHeading(int column, const QString &heading);
-    int alignment(int column) const { return m_columns[std::size_t(column)].alignment; }
-    void setAlignment(int column, int alignment);
-    int alignmentOffset(int column) const { return m_columns[std::size_t(column)].alignmentOffset; }
-    void setAlignmentOffset(int column, int offset);
-
 private:
-    struct ColumnLook
-    {
-        QString heading;
-        int alignment = Left;
-        int alignmentOffset = 0;
-    };
-
     void followDocument();
-    void columnChanged(int column);
     void allTextsChanged();
 
     SessionDocument &m_document;
-    int m_columnCount = MaxColumns;
-    std::array<ColumnLook, MaxColumns> m_columns;
+    int m_columnCount = ColumnSetting::LaidOutColumns;
 };

@@ -671,7 +671,7 @@ bool MainWindow::_FileSave_Action()
 bool MainWindow::_EditUndo_Action()
 {
     if (m_document->undo())
-        SessionTable()->ShowDiffs = true;
+        SessionTable()->setShowDiffs(true);
     return true;
 }
 
@@ -781,7 +781,7 @@ void MainWindow::SplitButton_Action()
     const int splits = int(rows.size()) - (rows.first() == 0 ? 1 : 0);
     if (refuseMoreRowsThan(grid->ListCount() + splits))
         return;
-    grid->ShowDiffs = true;
+    grid->setShowDiffs(true);
     const QList<int> halves = m_document->splitSegments(rows);
     // Row 0 is never split and keeps its selection.
     grid->selectRows(rows.first() == 0 ? QList<int>{0} + halves : halves);
@@ -793,7 +793,7 @@ void MainWindow::SplitButton_Action()
 void MainWindow::ClearRows()
 {
     CustomListBox *grid = SessionTable();
-    grid->ShowDiffs = false;
+    grid->setShowDiffs(false);
     m_document->removeSegments(grid->selectedRowNumbers());
     grid->selectRows({});
 }
@@ -822,18 +822,20 @@ bool MainWindow::_EditPaste_Action()
         for (const auto &[field, text] : committedLine(lines.at(i)))
             texts.append({first + i, field, text});
     }
-    grid->ShowDiffs = true;
+    grid->setShowDiffs(true);
     m_document->setTexts(texts);
     return true;
 }
 
 QList<std::pair<int, QString>> MainWindow::committedLine(const QString &line) const
 {
-    const QList<ColumnSetting> &settings = SessionTable()->ColumnSettings();
+    const CustomListBox *grid = SessionTable();
     const QStringList texts = line.split(u'\t');
     QList<std::pair<int, QString>> fields;
-    for (int column = 1; column < texts.size() && column < SessionTable()->ColumnCount(); ++column)
-        fields.append({settings[column].Field, SegmentFields::committedText(settings[column].Field, texts[column])});
+    for (int column = 1; column < texts.size() && column < grid->ColumnCount(); ++column) {
+        const int field = grid->fieldOf(column);
+        fields.append({field, SegmentFields::committedText(field, texts[column])});
+    }
     return fields;
 }
 

@@ -10,6 +10,6 @@ void ScaleSegTime(quint16 length, CustomListBox &grid)
     if (!overLimit)
         return;
     // The rows whose time could not be stretched that far end selected.
-    grid.ShowDiffs = true;
+    grid.setShowDiffs(true);
     grid.selectRows(*overLimit);
 }

@@ -483,7 +483,7 @@ void SegWindow::UpdateSession()
                 texts.append({row, field, committedText(editor)});
         }
     }
-    grid->ShowDiffs = true;
+    grid->setShowDiffs(true);
     grid->document().setTexts(texts);
 }
 

@@ -208,11 +208,11 @@ TEST_F(CellEditor, CommitWritesTheEditedAndTheExtraCellsAndRebuildsOnce)
     EXPECT_EQ(undoCount(), 1);
     for (int row : {1, 3, 4})
         EXPECT_EQ(current().segment(row).Value(4), 51);
-    EXPECT_TRUE(grid.SelectedCells.isEmpty());
+    EXPECT_TRUE(grid.SelectedCells().isEmpty());
     EXPECT_EQ(grid.CurrentRow(), -1);
     EXPECT_EQ(grid.CurrentColumn(), -1);
     EXPECT_FALSE(grid.CC->isVisible());
-    EXPECT_TRUE(grid.ShowDiffs);
+    EXPECT_TRUE(grid.ShowDiffs());
 }
 
 TEST_F(CellEditor, UnchangedCommitWritesNothingNotEvenTheExtraCells)
@@ -226,7 +226,7 @@ TEST_F(CellEditor, UnchangedCommitWritesNothingNotEvenTheExtraCells)
     EXPECT_EQ(grid.Cell(3, 5), QStringLiteral("60%"));
     EXPECT_EQ(current().Raw(), before);
     EXPECT_EQ(undoCount(), 1);
-    EXPECT_TRUE(grid.SelectedCells.isEmpty());
+    EXPECT_TRUE(grid.SelectedCells().isEmpty());
     EXPECT_FALSE(grid.CC->isVisible());
 }
 
@@ -235,10 +235,10 @@ TEST_F(CellEditor, EscDropsTheExtraSelectionAndTheMarks)
     load(6);
     click(1, 5);
     click(3, 5, Qt::ShiftModifier);
-    grid.ShowDiffs = true;
+    grid.setShowDiffs(true);
     QTest::keyClick(grid.CC->SpinTextField(), Qt::Key_Escape);
-    EXPECT_TRUE(grid.SelectedCells.isEmpty());
-    EXPECT_FALSE(grid.ShowDiffs);
+    EXPECT_TRUE(grid.SelectedCells().isEmpty());
+    EXPECT_FALSE(grid.ShowDiffs());
     EXPECT_EQ(grid.CurrentRow(), 1);
 }
 
@@ -312,7 +312,7 @@ TEST_P(EditorClosedByTheDocument, WritesNothing)
     EXPECT_EQ(grid.CurrentRow(), -1);
     EXPECT_EQ(grid.CurrentColumn(), -1);
     EXPECT_FALSE(grid.CC->isVisible());
-    EXPECT_TRUE(grid.SelectedCells.isEmpty());
+    EXPECT_TRUE(grid.SelectedCells().isEmpty());
     EXPECT_FALSE(columnTexts(3).contains(QStringLiteral("9.00")));
     EXPECT_EQ(undoCount(), c.undoCount);
     grid.CC->Deactivate(); // nothing open: nothing written

@@ -53,7 +53,7 @@ TEST_P(ClickRules, OpenTheEditorOrGrowTheSelection)
     EXPECT_EQ(grid.CurrentRow(), c.currentRow);
     EXPECT_EQ(grid.CurrentColumn(), c.currentColumn);
     EXPECT_EQ(grid.CC->isVisible(), c.currentRow >= 0);
-    EXPECT_EQ(grid.SelectedCells, c.selected);
+    EXPECT_EQ(grid.SelectedCells(), c.selected);
     EXPECT_EQ(grid.ListIndex(), c.listIndex);
 }
 
@@ -138,7 +138,7 @@ TEST_F(Clicks, AnEditScrolledOutOfSightLeavesItsExtraCellsBehind)
     grid.setScrollPosition(8);
     ASSERT_FALSE(grid.editedCellInSight());
     click(12, 5);
-    EXPECT_TRUE(grid.SelectedCells.isEmpty());
+    EXPECT_TRUE(grid.SelectedCells().isEmpty());
     QTest::keyClicks(grid.CC->SpinTextField(), QStringLiteral("20"));
     QTest::keyClick(grid.CC->SpinTextField(), Qt::Key_Return);
     EXPECT_EQ(grid.Cell(12, 5), QStringLiteral("20%"));

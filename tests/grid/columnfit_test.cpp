@@ -54,9 +54,9 @@ TEST_P(ColumnWidthsAtATextSize, HoldTheWidestTextOfEachField)
     marked.setBold(true);
     marked.setItalic(true);
     const QFontMetrics metrics(marked);
-    for (int column = 0; column < CustomListBox::LaidOutColumns; ++column) {
-        const ColumnSetting &setting = grid.ColumnSettings()[column];
-        for (const QString &text : textsOf(setting.Field)) {
+    for (int column = 0; column < ColumnSetting::LaidOutColumns; ++column) {
+        const ColumnSetting setting = grid.ColumnSettings()[column];
+        for (const QString &text : textsOf(grid.fieldOf(column))) {
             EXPECT_LE(metrics.horizontalAdvance(text) + 2 * ColumnFit::TextMargin, grid.WidthActual(column))
                 << "column " << column << ", text " << text.toStdString();
         }
@@ -70,7 +70,7 @@ TEST_P(ColumnWidthsAtATextSize, KeepTheHeadingsInTheSystemFontAndWhole)
     EXPECT_EQ(header->font(), QApplication::font(header));
     const QFontMetrics metrics(header->font());
     const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    for (int column = 1; column < CustomListBox::LaidOutColumns; ++column) {
+    for (int column = 1; column < ColumnSetting::LaidOutColumns; ++column) {
         EXPECT_LE(metrics.horizontalAdvance(grid.Heading(column)) + margins, grid.WidthActual(column))
             << grid.Heading(column).toStdString();
     }
@@ -152,7 +152,7 @@ TEST_P(PaintedCellsAtATextSize, KeepEveryTextClearOfTheGridLines)
     load(widestTextsSession());
     grid.setTextSize(GetParam());
     int total = 0;
-    for (int column = 0; column < CustomListBox::LaidOutColumns; ++column) {
+    for (int column = 0; column < ColumnSetting::LaidOutColumns; ++column) {
         grid.setColumnShown(column, true);
         total += grid.WidthActual(column);
     }
@@ -165,7 +165,7 @@ TEST_P(PaintedCellsAtATextSize, KeepEveryTextClearOfTheGridLines)
     constexpr int Clear = 3;
     constexpr int OutlineCorner = 6; // the rounded corners reach this far in
     for (int row = 0; row < grid.ListCount(); ++row) {
-        for (int column = 0; column < CustomListBox::LaidOutColumns; ++column) {
+        for (int column = 0; column < ColumnSetting::LaidOutColumns; ++column) {
             // The text's room: the cell without its grid lines, right and
             // below, and, in the number column, within its outline.
             QRect room = grid.visualRect(grid.model()->index(row, column)).adjusted(0, 0, -1, -1);
@@ -190,14 +190,14 @@ TEST_P(PaintedCellsAtATextSize, KeepEveryHeadingClearOfItsEdges)
     grid.setTextSize(GetParam());
     QHeaderView *header = grid.horizontalHeader();
     int total = 0;
-    for (int column = 0; column < CustomListBox::LaidOutColumns; ++column) {
+    for (int column = 0; column < ColumnSetting::LaidOutColumns; ++column) {
         grid.setColumnShown(column, true);
         total += grid.WidthActual(column);
     }
     grid.resize(total + 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width(), 300);
     grid.setScrollPositionX(0);
     const QImage painted = header->viewport()->grab().toImage();
-    for (int column = 1; column < CustomListBox::LaidOutColumns; ++column) {
+    for (int column = 1; column < ColumnSetting::LaidOutColumns; ++column) {
         const int left = header->sectionViewportPosition(column);
         const int right = left + header->sectionSize(column) - 1;
         int first = -1;
@@ -228,7 +228,7 @@ TEST_F(GridFixture, ColumnsOutgrowingTheGridScrollSideways)
     load(3);
     grid.setTextSize(20);
     int total = 0;
-    for (int column = 0; column < CustomListBox::LaidOutColumns; ++column)
+    for (int column = 0; column < ColumnSetting::LaidOutColumns; ++column)
         total += grid.WidthActual(column);
     grid.setScrollPositionX(0);
     ASSERT_GT(total, grid.viewport()->width());

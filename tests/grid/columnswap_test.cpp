@@ -51,7 +51,7 @@ TEST_F(ColumnSwap, DraggingTimePastTheCentreOfBeatSwapsThemWithTheirTexts)
     EXPECT_EQ(columnTexts(2), (QStringList{"0.00", "1.00", "2.00"}));
     EXPECT_EQ(grid.WidthActual(1), beatWidth);
     EXPECT_EQ(grid.WidthActual(2), timeWidth);
-    EXPECT_EQ(grid.ColumnSettings()[2].Field, 0);
+    EXPECT_EQ(grid.fieldOf(2), 0);
     EXPECT_EQ(grid.DragCol, 2);
     EXPECT_EQ(grid.lookAt(1, 2, QStringLiteral("1.00")).fill, rgb(0xE0E0F0));
     release(beatCentre + 1);

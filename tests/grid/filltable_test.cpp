@@ -139,7 +139,7 @@ TEST_F(FillTable, ColumnsAreLaidOutWithTheirFieldsEditorsAndAlignments)
         EXPECT_EQ(settings[column].AlignmentOffset, -1) << column;
     }
     for (int column = 0; column < 21; ++column)
-        EXPECT_EQ(settings[column].Field, column - 1);
+        EXPECT_EQ(grid.fieldOf(column), column - 1);
     EXPECT_EQ(grid.CurrentRow(), -1);
     EXPECT_EQ(grid.CurrentColumn(), -1);
     EXPECT_EQ(grid.objectName(), QStringLiteral("SessionTable"));

@@ -83,7 +83,7 @@ protected:
 TEST_F(GridModelOverDocument, HasARowPerSegmentAndAtMostTheLaidOutColumns)
 {
     EXPECT_EQ(model.rowCount(), 0);
-    EXPECT_EQ(model.columnCount(), GridModel::MaxColumns);
+    EXPECT_EQ(model.columnCount(), ColumnSetting::LaidOutColumns);
     load(3);
     EXPECT_EQ(model.rowCount(), 3);
     for (const auto &[asked, columns] : {std::pair{11, 11}, std::pair{25, 21}, std::pair{-3, 0}, std::pair{21, 21}}) {
@@ -122,7 +122,7 @@ TEST_F(GridModelOverDocument, AVersion1SessionShowsNothingBeyondItsFields)
 {
     load(2, 1);
     EXPECT_EQ(shown(1, 10), QStringLiteral("50%"));
-    for (int column = 11; column < GridModel::MaxColumns; ++column)
+    for (int column = 11; column < ColumnSetting::LaidOutColumns; ++column)
         EXPECT_EQ(shown(1, column), QString()) << column;
 }
 
@@ -142,7 +142,7 @@ TEST_F(GridModelOverDocument, OnlyTheColumnsOfTheSessionsFieldsTakeEdits)
     for (const int version : {1, 2}) {
         load(2, version);
         const int fields = document.fieldsPerSegment();
-        for (int column = 0; column < GridModel::MaxColumns; ++column) {
+        for (int column = 0; column < ColumnSetting::LaidOutColumns; ++column) {
             const Qt::ItemFlags flags = model.flags(model.index(1, column));
             EXPECT_TRUE(flags.testFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled))
                 << "version " << version << ", column " << column;
@@ -173,7 +173,7 @@ TEST_F(GridModelOverDocument, SetDataCommitsOneCellInOneRebuild)
     // length, a canonical percentage).
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.at(0).at(0).value<QModelIndex>(), model.index(0, 0));
-    EXPECT_EQ(changes.at(0).at(1).value<QModelIndex>(), model.index(2, GridModel::MaxColumns - 1));
+    EXPECT_EQ(changes.at(0).at(1).value<QModelIndex>(), model.index(2, ColumnSetting::LaidOutColumns - 1));
 }
 
 TEST_F(GridModelOverDocument, SetDataOfTheSameTextLeavesTheSessionAsItWas)
@@ -219,39 +219,40 @@ INSTANTIATE_TEST_SUITE_P(Table, GridModelRefusesEdit, ::testing::Values(
     RefusedEdit{"SegmentNumber", 2, 0, Qt::EditRole},
     RefusedEdit{"BeyondAVersion1Record", 1, 11, Qt::EditRole},
     RefusedEdit{"DisplayRole", 2, 3, Qt::DisplayRole},
-    RefusedEdit{"PastTheColumns", 2, GridModel::MaxColumns, Qt::EditRole}),
+    RefusedEdit{"PastTheColumns", 2, ColumnSetting::LaidOutColumns, Qt::EditRole}),
     CaseName());
 // clang-format on
 
 TEST_F(GridModelOverDocument, AlignmentCodesBecomeQtAlignments)
 {
     load(1);
-    model.setAlignment(1, GridModel::Right);
-    model.setAlignment(2, GridModel::Centre);
-    model.setAlignment(3, GridModel::Left);
-    model.setAlignmentOffset(3, -1);
+    // Time is right-aligned, a percentage centred, a waveform name left with
+    // its offset.
     EXPECT_EQ(model.index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
-    EXPECT_EQ(model.index(0, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignHCenter | Qt::AlignVCenter));
-    EXPECT_EQ(model.index(0, 3).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
-    EXPECT_EQ(model.index(0, 3).data(GridModel::AlignmentOffsetRole).toInt(), -1);
-    EXPECT_EQ(model.index(0, 2).data(GridModel::AlignmentOffsetRole).toInt(), 0);
+    EXPECT_EQ(model.index(0, 5).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    EXPECT_EQ(model.index(0, 11).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(model.index(0, 11).data(GridModel::AlignmentOffsetRole).toInt(), -1);
+    EXPECT_EQ(model.index(0, 5).data(GridModel::AlignmentOffsetRole).toInt(), 0);
 }
 
-TEST_F(GridModelOverDocument, HeadingsAreTheColumnsOwnAndTellTheirChange)
+TEST_F(GridModelOverDocument, HeadingsFollowTheirFieldsAndTellTheirChange)
 {
+    load(1);
     model.setColumnCount(4);
     QSignalSpy headings(&model, &QAbstractItemModel::headerDataChanged);
-    model.setHeading(2, QStringLiteral("Beat"));
-    EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Beat"));
-    EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::AccessibleTextRole).toString(), QStringLiteral("Beat"));
-    ASSERT_EQ(headings.count(), 1);
-    EXPECT_EQ(headings.at(0).at(1).toInt(), 2);
-    // A column beyond the count keeps its heading unseen until it comes back.
-    model.setHeading(6, QStringLiteral("S Phse"));
-    EXPECT_EQ(headings.count(), 1);
-    EXPECT_NE(model.headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("S Phse"));
+    model.swapColumns(1, 2);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Beat"));
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::AccessibleTextRole).toString(), QStringLiteral("Time"));
+    EXPECT_EQ(model.index(0, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    ASSERT_EQ(headings.count(), 2);
+    EXPECT_EQ(headings.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(headings.at(1).at(1).toInt(), 2);
+    // A column beyond the count tells nothing and keeps its field until it
+    // comes back.
+    model.swapColumns(6, 17);
+    EXPECT_EQ(headings.count(), 2);
     model.setColumnCount(7);
-    EXPECT_EQ(model.headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("S Phse"));
+    EXPECT_EQ(model.headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("SegCS"));
 }
 
 TEST_F(GridModelOverDocument, SwappingColumnsExchangesTheirFieldsAndTexts)

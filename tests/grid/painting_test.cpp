@@ -53,7 +53,7 @@ TEST_F(Painting, ChangedCellsAreMarkedUntilTheNextReDraw)
     EXPECT_FALSE(lookOf(grid, 2, 5).bold);
 
     grid.ReDraw();
-    EXPECT_FALSE(grid.ShowDiffs);
+    EXPECT_FALSE(grid.ShowDiffs());
     EXPECT_FALSE(lookOf(grid, 1, 5).bold);
 }
 
@@ -65,7 +65,7 @@ TEST_F(Painting, RowsAddedSinceTheSnapshotAreNotMarked)
     grid.CC->Deactivate();
     document.appendSegment();
     ASSERT_EQ(undoCount(), 2);
-    grid.ShowDiffs = true;
+    grid.setShowDiffs(true);
     EXPECT_FALSE(lookOf(grid, 2, 5).bold);
     EXPECT_FALSE(lookOf(grid, 1, 5).bold); // the newest snapshot already holds 20%
 }

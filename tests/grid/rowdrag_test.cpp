@@ -30,7 +30,7 @@ TEST_P(RowDrag, ReordersTheSegmentsAndAltLeavesCopies)
 {
     const RowDragCase &c = GetParam();
     load(9);
-    grid.ShowDiffs = true;
+    grid.setShowDiffs(true);
     for (int row : c.rows)
         grid.setSelected(row, true);
     grid.dropSelectedRows(c.dropBefore, c.modifiers.testFlag(Qt::AltModifier));
@@ -41,7 +41,7 @@ TEST_P(RowDrag, ReordersTheSegmentsAndAltLeavesCopies)
     for (int row = 0; row < c.order.size(); ++row)
         numbers << QString::number(row);
     EXPECT_EQ(columnTexts(0), numbers);
-    EXPECT_FALSE(grid.ShowDiffs);
+    EXPECT_FALSE(grid.ShowDiffs());
     EXPECT_TRUE(document.isModified());
 
     // One undo step brings back the order before the drag.

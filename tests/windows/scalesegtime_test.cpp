@@ -86,7 +86,7 @@ TEST_P(Rescaling, WritesTheScaledTimesAndSelectsOnlyTheRowsOverTheLimit)
     EXPECT_EQ(columnTexts(grid.FindColByField(0)), c.cells);
     EXPECT_EQ(grid.selectedRowNumbers(), c.selected);
     EXPECT_EQ(current().Header().Value(2), c.storedLength);
-    EXPECT_TRUE(grid.ShowDiffs);
+    EXPECT_TRUE(grid.ShowDiffs());
     EXPECT_EQ(rebuilds, 1);
     EXPECT_EQ(undoCount(), 1);
     EXPECT_TRUE(document.isModified());
@@ -147,7 +147,7 @@ TEST_F(ScaleSegTimeTest, ASessionShorterThanOneSecondIsLeftAsItIs)
     EXPECT_EQ(current().Raw(), before);
     EXPECT_EQ(columnTexts(1), (QStringList{"0.00", "0.99"}));
     EXPECT_EQ(grid.selectedRowNumbers(), (QList<int>{0, 1}));
-    EXPECT_FALSE(grid.ShowDiffs);
+    EXPECT_FALSE(grid.ShowDiffs());
     EXPECT_EQ(undoCount(), 0);
 }
 
@@ -163,7 +163,7 @@ TEST_F(ScaleSegTimeTest, AGridWithoutATimeColumnIsLeftAsItIs)
     EXPECT_EQ((QStringList{grid.Cell(0, -1), grid.Cell(1, -1)}), rowsBefore);
     EXPECT_EQ(rebuilds, 0);
     EXPECT_EQ(current().Raw(), before);
-    EXPECT_FALSE(grid.ShowDiffs);
+    EXPECT_FALSE(grid.ShowDiffs());
     EXPECT_EQ(undoCount(), 0);
 }
 

@@ -216,7 +216,7 @@ TEST_F(SegWindowTest, ClosingForTheMainWindowCreatesNoWindow)
     SegWindow::closeIfOpen();
     SegWindow::updateSessionIfOpen();
     EXPECT_FALSE(SegWindow::exists());
-    EXPECT_FALSE(grid.ShowDiffs);
+    EXPECT_FALSE(grid.ShowDiffs());
 }
 
 TEST_F(SegWindowTest, OpensJustBelowTheMainWindow)

@@ -86,7 +86,7 @@ TEST_F(SegWindowRows, WithoutASelectedRowShowsRowZeroAndWritesNothingBack)
     EXPECT_EQ(grid.ListIndex(), -1);
     EXPECT_EQ(cellOf(0, 1), UnstorableBeat);
     EXPECT_EQ(segment(0).Value(1), 1000);
-    EXPECT_FALSE(grid.ShowDiffs);
+    EXPECT_FALSE(grid.ShowDiffs());
 }
 
 TEST_F(SegWindowRows, LoadsEveryShownFieldInItsEditor)
@@ -259,10 +259,10 @@ TEST_F(SegWindowRows, SteppingWithoutEditsRebuildsOncePerStep)
     QObject::connect(&document, &SessionDocument::rebuilt, &grid, [&rebuilds] { ++rebuilds; });
     for (QToolButton *button : {seg.SegNavigator()->NextButton(), seg.SegNavigator()->PrevButton()}) {
         rebuilds = 0;
-        grid.ShowDiffs = false;
+        grid.setShowDiffs(false);
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(rebuilds, 1);
-        EXPECT_TRUE(grid.ShowDiffs);
+        EXPECT_TRUE(grid.ShowDiffs());
     }
     EXPECT_EQ(seg.SegNavigator()->Row(), 1);
     EXPECT_EQ(undoCount(), undoDepth);
@@ -319,7 +319,7 @@ TEST_F(SegWindowRows, AWindowOverAnEmptyGridLoadsAndWritesNothing)
     EXPECT_TRUE(seg->SpinSPW()->isHidden());
     EXPECT_TRUE(seg->LblSWave()->isVisibleTo(seg));
     seg->close();
-    EXPECT_TRUE(grid.ShowDiffs);
+    EXPECT_TRUE(grid.ShowDiffs());
     EXPECT_FALSE(document.isOpen());
     EXPECT_EQ(undoCount(), 0);
     EXPECT_EQ(grid.ListCount(), 0);
