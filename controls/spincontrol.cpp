@@ -4,6 +4,7 @@
 #include "controls/updownarrows.h"
 #include "platform/colors.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,12 +30,14 @@ QRegularExpression inputPattern(bool percent)
     return QRegularExpression(percent ? QStringLiteral("[0-9]{0,3}%?") : QStringLiteral("[0-9]{0,3}(\\.[0-9]{0,2})?"));
 }
 
-// Another window coming to the front or a context menu opening leaves the
-// field focused within its window: no reason to validate. It also keeps a
-// closing window from hearing changed() while it is being torn down.
+// The field is not left when another window comes to the front, nor while
+// a pop-up shows (a context menu; a drop-down's list, which takes the focus
+// a second time with an ordinary reason): no reason to validate. The first
+// also keeps a closing window from hearing changed() while it is being torn
+// down.
 bool leavesTheField(Qt::FocusReason reason)
 {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    return reason != Qt::ActiveWindowFocusReason && !QApplication::activePopupWidget();
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "controls/spincontrol.h"
 #include "controls/updownarrows.h"
-#include "tests/support/activewindow.h"
 #include "tests/controls/editorhostwindow.h"
+#include "tests/support/activewindow.h"
+#include "tests/support/popups.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -183,6 +184,27 @@ TEST_F(SpinControlInput, LeavingTheTextFieldValidatesWhatWasTyped)
     percent->SpinText()->setFocus();
     EXPECT_EQ(text->text(), QStringLiteral("655.00"));
     EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(SpinControlInput, APopUpLeavesTheTypedTextAsItIsUntilTheFieldIsLeft)
+{
+    QLineEdit *text = hundredths->SpinText();
+    for (const PopUp &popUp : PopUps) {
+        SCOPED_TRACE(popUp.name);
+        text->setFocus();
+        text->selectAll();
+        QTest::keyClicks(text, QStringLiteral("700"));
+        QSignalSpy changes(hundredths, &SpinControl::changed);
+        ASSERT_TRUE(popUp.openAndClose(text));
+        EXPECT_EQ(text->text(), QStringLiteral("700"));
+        EXPECT_EQ(changes.count(), 0);
+        EXPECT_TRUE(text->hasFocus());
+
+        QTest::keyClick(text, Qt::Key_Tab);
+        EXPECT_FALSE(text->hasFocus());
+        EXPECT_EQ(text->text(), QStringLiteral("655.00"));
+        EXPECT_EQ(changes.count(), 1);
+    }
 }
 
 TEST_F(SpinControlInput, ClickingTheArrowsValidatesTheEditorThatHadTheFocusFirst)

@@ -4,8 +4,12 @@
 #include "platform/colors.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -105,6 +109,69 @@ TEST_F(Painting, EvenRowsArePaintedShaded)
     };
     EXPECT_EQ(pixelAt(0, 5), rgb(0xF3F6FA));
     EXPECT_NE(pixelAt(1, 5), rgb(0xF3F6FA));
+}
+
+// The colour most of a cell's pixels have: its background, whatever the
+// font draws over it.
+QColor backgroundOf(const QImage &image, const QRect &cell)
+{
+    QHash<QRgb, int> counts;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    const auto most = std::max_element(counts.cbegin(), counts.cend());
+    return QColor::fromRgb(most.key());
+}
+
+int distance(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// The pixel of a cell farthest from its background: the text's colour, or
+// as near it as the font's smoothing comes.
+QColor inkOf(const QImage &image, const QRect &cell, const QColor &background)
+{
+    QColor ink = background;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (const QColor pixel = image.pixelColor(x, y); distance(pixel, background) > distance(ink, background))
+                ink = pixel;
+    return ink;
+}
+
+TEST_F(Painting, SelectedRowsArePaintedInTheHighlight)
+{
+    // A highlight of the test's own, unlike every fill and text colour the
+    // grid has, whatever the style.
+    const QColor highlight = rgb(0x1E3C78);
+    const QColor highlightedText = rgb(0xFFD700);
+    QPalette palette = grid.palette();
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, highlightedText);
+    grid.setPalette(palette);
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    load(4);
+    grid.selectRows({1, 2});
+
+    const QImage image = grid.viewport()->grab().toImage();
+    // Rows 1 and 2 selected, an odd and a shaded even one; rows 0 and 3 not.
+    const QColor backgrounds[] = {rgb(0xF3F6FA), highlight, highlight, base};
+    for (const int column : {0, 5}) { // the row number, a percent
+        for (int row = 0; row < 4; ++row) {
+            // Inside the row number's outline.
+            const QRect cell = grid.visualRect(grid.model()->index(row, column)).adjusted(3, 3, -3, -3);
+            const QColor background = backgroundOf(image, cell);
+            EXPECT_EQ(background, backgrounds[row]) << "row " << row << ", column " << column;
+            const QColor ink = inkOf(image, cell, background);
+            ASSERT_NE(ink, background) << "row " << row << ", column " << column << " shows no text";
+            // The text nearer the highlighted text colour than the plain one.
+            const bool selected = row == 1 || row == 2;
+            EXPECT_EQ(distance(ink, highlightedText) < distance(ink, text), selected)
+                << "row " << row << ", column " << column;
+        }
+    }
 }
 
 using Scrolling = GridFixture;

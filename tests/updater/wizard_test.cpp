@@ -231,28 +231,54 @@ struct AfterCopyCase
     const char *name;
     std::function<void(UpdaterTestBed &)> leave;
     bool advances;
+    QStringList itemsLeft;
 };
+
+// A second copy of the firmware under a name that differs in letter case
+// alone: the clearing spares it as the copied file, and a volume that tells
+// letter case apart keeps both.
+void copyTheFirmwareAs(UpdaterTestBed &bed, const QString &twin)
+{
+    bed.writeDeviceFile(twin, bed.deviceFile(SdFirmware));
+}
 
 TEST(Wizard, OnlyTheCopiedFileAloneWithTheSourceBytesCountsAsUpdated)
 {
+    // The root is listed by name, so a leftover comes before the firmware
+    // file or after it.
+    const QString upperCase = SdFirmware.toUpper();
+    const QString lowerCase = SdFirmware.toLower();
+    // clang-format off
     const std::vector<AfterCopyCase> cases = {
         {"a side file of the copy is cleared",
-         [](UpdaterTestBed &bed) { bed.writeDeviceFile(QStringLiteral("._") + SdFirmware, "meta"); }, true},
-        {"a second item that cannot be deleted",
-         [](UpdaterTestBed &bed) { QDir(bed.deviceRoot()).mkpath(QStringLiteral(".fseventsd/log")); }, false},
+         [](UpdaterTestBed &bed) { bed.writeDeviceFile(QStringLiteral("._") + SdFirmware, "meta"); }, true,
+         {SdFirmware}},
+        {"a folder named before the firmware that cannot be cleared",
+         [](UpdaterTestBed &bed) { QDir(bed.deviceRoot()).mkpath(QStringLiteral(".fseventsd/log")); }, false,
+         {QStringLiteral(".fseventsd"), SdFirmware}},
+        {"a folder named after the firmware that cannot be cleared",
+         [](UpdaterTestBed &bed) { QDir(bed.deviceRoot()).mkpath(QStringLiteral("Zips/old")); }, false,
+         {SdFirmware, QStringLiteral("Zips")}},
+        {"a file named before the firmware",
+         [upperCase](UpdaterTestBed &bed) { copyTheFirmwareAs(bed, upperCase); }, false,
+         {upperCase, SdFirmware}},
+        {"a file named after the firmware",
+         [lowerCase](UpdaterTestBed &bed) { copyTheFirmwareAs(bed, lowerCase); }, false,
+         {SdFirmware, lowerCase}},
         {"the copy came out short",
          [](UpdaterTestBed &bed) { bed.writeDeviceFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05", 100)); },
-         false},
+         false, {SdFirmware}},
         {"the copy has other bytes",
          [](UpdaterTestBed &bed) {
              QByteArray bytes = bed.deviceFile(SdFirmware);
              bytes[bytes.size() - 1] = char(bytes.back() ^ 1);
              bed.writeDeviceFile(SdFirmware, bytes);
          },
-         false},
+         false, {SdFirmware}},
         {"the copied file is missing",
-         [](UpdaterTestBed &bed) { QFile::remove(QDir(bed.deviceRoot()).filePath(SdFirmware)); }, false},
+         [](UpdaterTestBed &bed) { QFile::remove(QDir(bed.deviceRoot()).filePath(SdFirmware)); }, false, {}},
     };
+    // clang-format on
     for (const AfterCopyCase &test : cases) {
         SCOPED_TRACE(test.name);
         UpdaterTestBed bed;
@@ -268,11 +294,11 @@ TEST(Wizard, OnlyTheCopiedFileAloneWithTheSourceBytesCountsAsUpdated)
         if (test.advances) {
             EXPECT_EQ(bed.page(), WizardWindow::Updated);
             EXPECT_EQ(bed.messages(), QStringList());
-            EXPECT_EQ(bed.deviceItems(), QStringList{SdFirmware});
         } else {
             EXPECT_EQ(bed.page(), WizardWindow::Updating);
             EXPECT_EQ(bed.messages(), QStringList{shown(WizardTexts::copyCheck(lineEnd()))});
         }
+        EXPECT_EQ(bed.deviceItems(), test.itemsLeft);
     }
 }
 

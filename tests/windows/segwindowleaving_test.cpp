@@ -3,6 +3,7 @@
 #include "grid/customlistbox.h"
 #include "session/tvqsession.h"
 #include "tests/support/activewindow.h"
+#include "tests/support/popups.h"
 #include "tests/windows/mainwindowfixture.h"
 #include "windows/segwindow.h"
 
@@ -67,9 +68,34 @@ void PrintTo(const WayOut &c, std::ostream *out)
     *out << c.name;
 }
 
+// The editor on a session of three segments, with the segment window open
+// and active on row 1.
+class TypingInTheSegmentWindow : public MainWindowFixture
+{
+protected:
+    // Types the field's value into its spin control, as the user does.
+    void typeInto(const TypedField &typed)
+    {
+        main = start(SessionImage(3).field(1, 0, 1000).lengthFromTimes());
+        grid()->setListIndex(1);
+        emit grid()->segmentWindowRequested(1);
+        seg = SegWindow::instance();
+        ASSERT_TRUE(showActive(*seg));
+        text = (seg->*typed.spin)()->SpinText();
+        text->setFocus();
+        text->selectAll();
+        QTest::keyClicks(text, QLatin1StringView(typed.typed));
+        ASSERT_EQ(text->text(), QLatin1StringView(typed.typed));
+    }
+
+    MainWindow *main = nullptr;
+    SegWindow *seg = nullptr;
+    QLineEdit *text = nullptr;
+};
+
 using Case = std::tuple<TypedField, WayOut>;
 
-class TypedValueLeavingTheSegmentWindow : public MainWindowFixture, public ::testing::WithParamInterface<Case>
+class TypedValueLeavingTheSegmentWindow : public TypingInTheSegmentWindow, public ::testing::WithParamInterface<Case>
 {};
 
 // However a typed value leaves, it reaches the grid clamped and formatted as
@@ -77,16 +103,7 @@ class TypedValueLeavingTheSegmentWindow : public MainWindowFixture, public ::tes
 TEST_P(TypedValueLeavingTheSegmentWindow, ReachesTheGridWithinTheFieldsRange)
 {
     const auto &[typed, way] = GetParam();
-    MainWindow *main = start(SessionImage(3).field(1, 0, 1000).lengthFromTimes());
-    grid()->setListIndex(1);
-    emit grid()->segmentWindowRequested(1);
-    SegWindow *seg = SegWindow::instance();
-    ASSERT_TRUE(showActive(*seg));
-    QLineEdit *text = (seg->*typed.spin)()->SpinText();
-    text->setFocus();
-    text->selectAll();
-    QTest::keyClicks(text, QLatin1StringView(typed.typed));
-    ASSERT_EQ(text->text(), QLatin1StringView(typed.typed));
+    ASSERT_NO_FATAL_FAILURE(typeInto(typed));
 
     dialogs.saveFileResults.enqueue(folder.filePath(QStringLiteral("Saved.tvq")));
     way.leave(*seg, *main);
@@ -101,6 +118,45 @@ INSTANTIATE_TEST_SUITE_P(EveryWayOut, TypedValueLeavingTheSegmentWindow,
                          ::testing::Combine(::testing::ValuesIn(Fields), ::testing::ValuesIn(WaysOut)),
                          [](const ::testing::TestParamInfo<Case> &info) {
                              return std::string(std::get<0>(info.param).name) + "By" + std::get<1>(info.param).name;
+                         });
+// clang-format on
+
+using PopUpCase = std::tuple<TypedField, PopUp>;
+
+class TypedValueUnderAPopUp : public TypingInTheSegmentWindow, public ::testing::WithParamInterface<PopUpCase>
+{};
+
+// A pop-up over the field leaves the typed text as it stands and writes
+// nothing; leaving the field afterwards clamps it, and closing commits it.
+TEST_P(TypedValueUnderAPopUp, StaysAsTypedUntilTheFieldIsLeft)
+{
+    const auto &[typed, popUp] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(typeInto(typed));
+    const int column = grid()->FindColByField(typed.field);
+    const QString cellBefore = grid()->Cell(1, column);
+    const std::optional<quint16> storedBefore = document().storedValue(1, typed.field);
+    const int undoSteps = document().undoCount();
+
+    ASSERT_TRUE(popUp.openAndClose(text));
+    EXPECT_EQ(text->text(), QLatin1StringView(typed.typed));
+    EXPECT_TRUE(text->hasFocus());
+    ASSERT_TRUE(SegWindow::exists());
+    EXPECT_EQ(grid()->Cell(1, column), cellBefore);
+    EXPECT_EQ(document().storedValue(1, typed.field), storedBefore);
+    EXPECT_EQ(document().undoCount(), undoSteps);
+
+    QTest::keyClick(text, Qt::Key_Tab);
+    EXPECT_EQ(text->text(), QLatin1StringView(typed.shown));
+    seg->close();
+    EXPECT_EQ(grid()->Cell(1, column), QLatin1StringView(typed.shown));
+    EXPECT_EQ(document().storedValue(1, typed.field), std::optional<quint16>(typed.stored));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(EveryPopUp, TypedValueUnderAPopUp,
+                         ::testing::Combine(::testing::ValuesIn(Fields), ::testing::ValuesIn(PopUps)),
+                         [](const ::testing::TestParamInfo<PopUpCase> &info) {
+                             return std::string(std::get<0>(info.param).name) + "Under" + std::get<1>(info.param).name;
                          });
 // clang-format on
 
