@@ -1,5 +1,6 @@
 #include "platform/durablefile.h"
 #include "tests/fakes/filesizelimit.h"
+#include "tests/support/longestfilename.h"
 #include "tests/support/sessionimage.h"
 #include "tests/support/testnames.h"
 
@@ -43,6 +44,18 @@ TEST_F(DurableFile, CreatesAFileThatWasNotThere)
 TEST_F(DurableFile, AFolderThatIsNotThereIsAReason)
 {
     EXPECT_NE(writeDurably(path("missing/c.tvq"), "abc"), std::nullopt);
+}
+
+TEST_F(DurableFile, AFailedLastStepKeepsTheOldFileByteForByteAndSaysSo)
+{
+    const QString target = QDir(folder.path()).filePath(longestFileName());
+    const QByteArray old(300, 'o');
+    put(target, old);
+    const std::optional<QString> reason = writeDurably(target, QByteArray(36, 'n'));
+    ASSERT_NE(reason, std::nullopt);
+    EXPECT_FALSE(reason->isEmpty());
+    EXPECT_EQ(fileContents(target), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{longestFileName()});
 }
 
 struct FullDiskCase

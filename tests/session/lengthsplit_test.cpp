@@ -1,4 +1,5 @@
 #include "tests/session/sessionfixture.h"
+#include "tests/support/testnames.h"
 
 namespace {
 
@@ -122,5 +123,41 @@ TEST_F(Split, LeavesRowZeroAndRowsPastTheEndAlone)
     EXPECT_EQ(document.rowCount(), 3);
     EXPECT_EQ(current().Raw(), before);
 }
+
+struct SplitLimitCase
+{
+    const char *name;
+    QList<int> rows;
+    int rowsAfter;
+};
+
+void PrintTo(const SplitLimitCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SplitNearTheLargestCount : public SessionFixture, public ::testing::WithParamInterface<SplitLimitCase>
+{};
+
+// Two segments short of the largest count: row 0, never split, adds none.
+TEST_P(SplitNearTheLargestCount, SplitsOnlyWhenEveryNewSegmentFits)
+{
+    const SplitLimitCase &c = GetParam();
+    const int rowsBefore = tvqSession::MaxSegments - 2;
+    load(SessionImage(rowsBefore));
+    const QList<int> halves = document.splitSegments(c.rows);
+    EXPECT_EQ(document.rowCount(), c.rowsAfter);
+    EXPECT_EQ(current().Header().Value(0), c.rowsAfter);
+    EXPECT_EQ(halves.size(), 2 * (c.rowsAfter - rowsBefore)); // both halves of each split row
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Selections, SplitNearTheLargestCount, ::testing::Values(
+    SplitLimitCase{"TwoRowsReachIt", {5, 9}, tvqSession::MaxSegments},
+    SplitLimitCase{"RowZeroAndTwoRowsReachIt", {0, 5, 9}, tvqSession::MaxSegments},
+    SplitLimitCase{"ThreeRowsWouldPassIt", {5, 9, 12}, tvqSession::MaxSegments - 2},
+    SplitLimitCase{"RowZeroAndThreeRowsWouldPassIt", {0, 5, 9, 12}, tvqSession::MaxSegments - 2}),
+    CaseName());
+// clang-format on
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
 
 // Rows 0-8 whose beat tells the segment they started as: segment n beats n.00 Hz.
@@ -87,6 +89,57 @@ TEST_F(SegmentRows, AppendCopiesTheLastSegment)
     EXPECT_EQ(document.undoCount(), 1);
 }
 
+struct AppendToOneCase
+{
+    const char *name;
+    quint16 storedTime; // row 0's time as the file holds it
+};
+
+void PrintTo(const AppendToOneCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class AppendToOneSegment : public SessionFixture, public ::testing::WithParamInterface<AppendToOneCase>
+{};
+
+// The new row copies the only one, time included; the rebuild then holds row
+// 0's own time at zero.
+TEST_P(AppendToOneSegment, CopiesEveryFieldOfIt)
+{
+    SessionImage image(1);
+    image.field(0, 0, GetParam().storedTime).field(0, 1, 1234).field(0, 2, 20000).field(0, 3, 21000).upperFields(0);
+    for (int field = 4; field < 10; ++field)
+        image.field(0, field, quint16(51 * ((field - 4) % 5 + 1)));
+    load(image);
+    const tvqSegment only = current().segment(0);
+    QList<quint16> loaded;
+    for (quint8 field = 0; field < SegmentFields::Count; ++field)
+        loaded << only.Value(field);
+
+    document.appendSegment();
+
+    ASSERT_EQ(document.rowCount(), 2);
+    QList<quint16> first;
+    QList<quint16> added;
+    for (quint8 field = 0; field < SegmentFields::Count; ++field) {
+        first << current().segment(0).Value(field);
+        added << current().segment(1).Value(field);
+    }
+    EXPECT_EQ(added, loaded);
+    QList<quint16> firstWithoutTime = loaded;
+    firstWithoutTime[0] = 0;
+    EXPECT_EQ(first, firstWithoutTime);
+    EXPECT_EQ(current().Header().Value(2), GetParam().storedTime / 100);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Times, AppendToOneSegment, ::testing::Values(
+    AppendToOneCase{"TimeZero", 0},
+    AppendToOneCase{"LoadedWithATimeOfItsOwn", 500}),
+    CaseName());
+// clang-format on
+
 TEST_F(SegmentRows, AppendToNoSegmentsMakesOneOfZeros)
 {
     load(SessionImage(0));
@@ -149,6 +202,82 @@ TEST_F(SegmentRows, TypedTextsTravelWithTheirRows)
     document.removeSegments({1});
     EXPECT_EQ(document.text(0, 10), QStringLiteral("Wobble"));
 }
+
+// Rows 0-4 of a version-2 session shown as version 1: segment n beats n.00
+// Hz and has fields 10-19 of its own, which version-1 records cannot hold.
+class ShelvedRows : public SegmentRows
+{
+protected:
+    static constexpr int Rows = 5;
+
+    void SetUp() override
+    {
+        SessionImage image(Rows);
+        for (int n = 0; n < Rows; ++n)
+            image.field(n, 1, quint16(100 * n)).upperFields(n);
+        load(image);
+        document.setVersion(1);
+        ASSERT_EQ(current().FieldsPerSeg(), 10);
+    }
+
+    // Row by row, the segment whose fields 10-19 the row holds, or -1.
+    QList<int> upperFieldsOrder() const
+    {
+        QList<int> segments;
+        for (int row = 0; row < document.rowCount(); ++row) {
+            const auto holds = [&](int segment) {
+                for (int field = 10; field < 20; ++field) {
+                    if (current().segment(row).Value(quint8(field)) != SessionImage::upperField(segment, field))
+                        return false;
+                }
+                return true;
+            };
+            int segment = 0;
+            while (segment < Rows && !holds(segment))
+                ++segment;
+            segments << (segment < Rows ? segment : -1);
+        }
+        return segments;
+    }
+};
+
+struct ShelvedRowsCase
+{
+    const char *name;
+    std::function<void(SessionDocument &)> edit;
+    QList<int> order;
+};
+
+void PrintTo(const ShelvedRowsCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class RowEditsInVersionOne : public ShelvedRows, public ::testing::WithParamInterface<ShelvedRowsCase>
+{};
+
+TEST_P(RowEditsInVersionOne, KeepEachRowsFieldsTenToNineteenForVersionTwo)
+{
+    const ShelvedRowsCase &c = GetParam();
+    c.edit(document);
+    ASSERT_EQ(order(), c.order);
+
+    document.setVersion(2);
+
+    EXPECT_EQ(upperFieldsOrder(), c.order);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Edits, RowEditsInVersionOne, ::testing::Values(
+    ShelvedRowsCase{"AddCopiesTheLastRow", [](SessionDocument &d) { d.appendSegment(); }, {0, 1, 2, 3, 4, 4}},
+    ShelvedRowsCase{"DeleteRowZero", [](SessionDocument &d) { d.removeSegments({0}); }, {1, 2, 3, 4}},
+    ShelvedRowsCase{"DeleteScatteredRows", [](SessionDocument &d) { d.removeSegments({1, 3}); }, {0, 2, 4}},
+    ShelvedRowsCase{"MoveRowZeroToTheEnd", [](SessionDocument &d) { d.moveSegments({0}, 5, false); }, {1, 2, 3, 4, 0}},
+    ShelvedRowsCase{"MoveRowsAboveRowZero", [](SessionDocument &d) { d.moveSegments({2, 3}, 0, false); }, {2, 3, 0, 1, 4}},
+    ShelvedRowsCase{"MoveRowZeroWithACopy", [](SessionDocument &d) { d.moveSegments({0}, 3, true); }, {0, 1, 2, 0, 3, 4}},
+    ShelvedRowsCase{"MoveRowsWithCopies", [](SessionDocument &d) { d.moveSegments({0, 2}, 5, true); }, {0, 1, 2, 3, 4, 0, 2}}),
+    CaseName());
+// clang-format on
 
 // The worked examples of the session-length step.
 class Rescale : public SessionFixture

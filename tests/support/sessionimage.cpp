@@ -63,6 +63,23 @@ SessionImage &SessionImage::field(int segment, int field, quint16 value)
     return *this;
 }
 
+SessionImage &SessionImage::upperFields(int segment)
+{
+    for (int n = 10; n < 20; ++n)
+        field(segment, n, upperField(segment, n));
+    return *this;
+}
+
+quint16 SessionImage::upperField(int segment, int field)
+{
+    const int step = (segment + field) % 5 + 1;
+    if (field <= 12) // waveforms
+        return quint16(step);
+    if (field == 16) // colour set
+        return quint16(segment % 16 + 1);
+    return quint16(51 * step); // 20% steps
+}
+
 SessionImage &SessionImage::lengthFromTimes()
 {
     quint32 hundredths = 0;

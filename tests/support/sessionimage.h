@@ -24,6 +24,12 @@ public:
     // The stored value of a field of a segment: a word for fields 0-3, a byte
     // for the rest.
     SessionImage &field(int segment, int field, quint16 value);
+    // Fields 10-19 of a version-2 segment: upperField(segment, field) each.
+    SessionImage &upperFields(int segment);
+    // A value of field 10-19 that tells the segment from its four neighbours
+    // on either side: never zero, a waveform or colour set within its names,
+    // a percentage that reads back as stored.
+    static quint16 upperField(int segment, int field);
     // Header word 2 from the segments' times, as a rebuild writes it.
     SessionImage &lengthFromTimes();
 

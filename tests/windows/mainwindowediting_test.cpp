@@ -140,6 +140,17 @@ TEST_F(MainWindowEditingTest, AddCopiesTheLastRowAsOneUndoStep)
     EXPECT_EQ(grid()->ListCount(), 3);
 }
 
+TEST_F(MainWindowEditingTest, AddOnASessionOfOneSegmentCopiesIt)
+{
+    MainWindow *window = MainWindowFixture::start(SessionImage(1).field(0, 1, 1234).field(0, 9, 51).upperFields(0));
+    const auto fieldTexts = [](int row) { return grid()->Cell(row, -1).split(u'\t').mid(1); };
+    const QStringList only = fieldTexts(0);
+    window->menuItem(QStringLiteral("EditAdd"))->trigger();
+    ASSERT_EQ(grid()->ListCount(), 2);
+    EXPECT_EQ(fieldTexts(1), only);
+    EXPECT_EQ(fieldTexts(0), only);
+}
+
 TEST_F(MainWindowEditingTest, DeleteRemovesEverySelectedRowInOneStep)
 {
     MainWindow *window = start(5);
@@ -224,6 +235,46 @@ INSTANTIATE_TEST_SUITE_P(Table, SplitSelection, ::testing::Values(
     SplitCase{"RowZeroAndTwo", {0, 2}, 11, {0, 2, 3}, {"1.50", "1.50"}, 1},
     SplitCase{"RowZeroAlone", {0}, 10, {0}, {}, 0},
     SplitCase{"LastRow", {9}, 11, {9, 10}, {"5.00", "5.00"}, 1}),
+    CaseName());
+// clang-format on
+
+struct SplitNearTheLimitCase
+{
+    const char *name;
+    QList<int> selected;
+    int rows;
+    QStringList messages;
+};
+
+void PrintTo(const SplitNearTheLimitCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SplitNearTheLimit : public MainWindowEditingTest, public ::testing::WithParamInterface<SplitNearTheLimitCase>
+{};
+
+// Two segments short of the largest count, a selected row 0 adds none.
+TEST_P(SplitNearTheLimit, CountsTheNewSegmentsWithoutRowZero)
+{
+    const SplitNearTheLimitCase &c = GetParam();
+    MainWindow *window = start(65533);
+    grid()->selectRows(c.selected);
+    QTRY_VERIFY(window->SplitButton()->isEnabled());
+
+    QTest::mouseClick(window->SplitButton(), Qt::LeftButton);
+
+    EXPECT_EQ(grid()->ListCount(), c.rows);
+    EXPECT_EQ(document().session().Header().Value(0), c.rows);
+    EXPECT_EQ(dialogs.messages(), c.messages);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, SplitNearTheLimit, ::testing::Values(
+    SplitNearTheLimitCase{"RowZeroAndTwoRowsReachIt", {0, 5, 9}, 65535, {}},
+    SplitNearTheLimitCase{"RowZeroAndThreeRowsWouldPassIt", {0, 5, 9, 12}, 65533,
+                          {"A session holds at most 65535 segments."}},
+    SplitNearTheLimitCase{"ThreeRowsWouldPassIt", {5, 9, 12}, 65533, {"A session holds at most 65535 segments."}}),
     CaseName());
 // clang-format on
 
@@ -406,6 +457,43 @@ TEST_F(MainWindowEditingTest, SelectedRowsStaySelectedWhenTheVersionChangesTheCo
     QTest::keyClick(window->TVQVerPopup(), Qt::Key_Up);
     ASSERT_EQ(grid()->ColumnCount(), 11);
     EXPECT_EQ(grid()->SelCount(), 2);
+}
+
+// The columns a version-1 session cannot hold travel with the rows the
+// user adds, drags and deletes meanwhile, row 0's as well.
+TEST_F(MainWindowEditingTest, RowEditsInVersionOneKeepWhatFieldsTenToNineteenShowed)
+{
+    SessionImage image(3);
+    for (int n = 0; n < 3; ++n)
+        image.field(n, 1, quint16(100 * n)).upperFields(n);
+    MainWindow *window = MainWindowFixture::start(image);
+    const auto upperTexts = [](int row) {
+        QStringList texts;
+        for (int field = 10; field < 20; ++field)
+            texts << grid()->Cell(row, grid()->FindColByField(field));
+        return texts;
+    };
+    const QList<QStringList> loaded{upperTexts(0), upperTexts(1), upperTexts(2)};
+    window->TVQVerPopup()->setFocus();
+    QTest::keyClick(window->TVQVerPopup(), Qt::Key_Up);
+    ASSERT_EQ(grid()->ColumnCount(), 11);
+
+    // Row 0 dragged to the end with a copy left behind, one added, rows 0
+    // and 2 deleted: segments 0 1 2 0, then 0 1 2 0 0, then 1 0 0.
+    grid()->selectRows({0});
+    grid()->dropSelectedRows(3, Qt::AltModifier);
+    QTest::mouseClick(window->AddButton(), Qt::LeftButton);
+    grid()->selectRows({0, 2});
+    QTRY_VERIFY(window->ClearButton()->isEnabled());
+    QTest::mouseClick(window->ClearButton(), Qt::LeftButton);
+    QTest::keyClick(window->TVQVerPopup(), Qt::Key_Down);
+
+    ASSERT_EQ(grid()->ColumnCount(), 21);
+    EXPECT_EQ((QList<QStringList>{upperTexts(0), upperTexts(1), upperTexts(2)}),
+              (QList<QStringList>{loaded[1], loaded[0], loaded[0]}));
+    const int beat = grid()->FindColByField(1);
+    EXPECT_EQ((QStringList{grid()->Cell(0, beat), grid()->Cell(1, beat), grid()->Cell(2, beat)}),
+              (QStringList{"1.00", "0.00", "0.00"}));
 }
 
 TEST_F(MainWindowEditingTest, AVersionOneSessionHidesTheColourControls)

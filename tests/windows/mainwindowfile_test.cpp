@@ -1,6 +1,7 @@
 #include "session/tvqsession.h"
 #include "tests/fakes/filesizelimit.h"
 #include "tests/fakes/tempresources.h"
+#include "tests/support/longestfilename.h"
 #include "tests/support/sessionimage.h"
 #include "tests/windows/mainwindowfixture.h"
 
@@ -125,6 +126,26 @@ TEST_F(MainWindowFileTest, SavingOntoAFullDiskKeepsTheOldFileAndTheChanges)
     EXPECT_EQ(dialogs.messages().first(),
               QStringLiteral("The file 'Relax.tvq' could not be saved: %1.").arg(qt_error_string(EFBIG)));
     EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" *")));
+}
+
+TEST_F(MainWindowFileTest, ASaveWhoseLastStepFailsKeepsTheOldFileAndTheChanges)
+{
+    const QString path = writeFileIn(folder.path(), longestFileName(), oneSegmentSession());
+    window->openDocument(path);
+    ASSERT_EQ(document().filePath(), path);
+    edit();
+    dialogs.saveFileResults.enqueue(path);
+
+    EXPECT_FALSE(window->Save());
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().first().startsWith(
+        QStringLiteral("The file '%1' could not be saved: ").arg(longestFileName())));
+    EXPECT_EQ(fileContents(path), oneSegmentSession());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{longestFileName()});
+    EXPECT_EQ(document().filePath(), path);
+    EXPECT_TRUE(document().isModified());
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" *")));
 }
 

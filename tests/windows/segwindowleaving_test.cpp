@@ -4,6 +4,7 @@
 #include "session/tvqsession.h"
 #include "tests/support/activewindow.h"
 #include "tests/support/popups.h"
+#include "tests/support/testnames.h"
 #include "tests/windows/mainwindowfixture.h"
 #include "windows/segwindow.h"
 
@@ -158,6 +159,63 @@ INSTANTIATE_TEST_SUITE_P(EveryPopUp, TypedValueUnderAPopUp,
                          [](const ::testing::TestParamInfo<PopUpCase> &info) {
                              return std::string(std::get<0>(info.param).name) + "Under" + std::get<1>(info.param).name;
                          });
+// clang-format on
+
+struct AskingAction
+{
+    const char *name;
+    std::function<void(MainWindow &)> act;
+};
+
+void PrintTo(const AskingAction &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class HalfTypedSegmentValue : public MainWindowFixture, public ::testing::WithParamInterface<AskingAction>
+{};
+
+// A value typed into the segment window and not yet written back is an
+// unsaved change, even of a session that has none otherwise.
+TEST_P(HalfTypedSegmentValue, IsAskedAboutAndKeptOnCancel)
+{
+    MainWindow *main = start(SessionImage(3).field(1, 1, 500));
+    const QString path = document().filePath();
+    grid()->setListIndex(1);
+    emit grid()->segmentWindowRequested(1);
+    SegWindow *seg = SegWindow::instance();
+    ASSERT_TRUE(showActive(*seg));
+    QLineEdit *beat = seg->SpinBeat()->SpinText();
+    beat->setFocus();
+    beat->selectAll();
+    QTest::keyClicks(beat, QStringLiteral("12.5"));
+    ASSERT_FALSE(document().isModified());
+    dialogs.answers.enqueue(Dialogs::Answer::Cancel);
+
+    GetParam().act(*main);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown.first().kind, FakeDialogs::Shown::Kind::Question);
+    EXPECT_TRUE(dialogs.shown.first().text.startsWith(QStringLiteral("File Not Saved!")));
+    ASSERT_TRUE(MainWindow::exists());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(document().filePath(), path);
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(grid()->Cell(1, grid()->FindColByField(1)), QStringLiteral("12.50"));
+    EXPECT_EQ(document().storedValue(1, 1), std::optional<quint16>(1250));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(FileCommands, HalfTypedSegmentValue, ::testing::Values(
+    AskingAction{"Exit", [](MainWindow &main) {
+        main.menuItem(QStringLiteral("FileQuit"))->trigger();
+        QCoreApplication::processEvents(); // the quit command is queued
+    }},
+    AskingAction{"New", [](MainWindow &main) { main.menuItem(QStringLiteral("FileNew"))->trigger(); }},
+    AskingAction{"Open", [](MainWindow &main) { main.menuItem(QStringLiteral("FileOpen"))->trigger(); }},
+    AskingAction{"ClosingTheMainWindow", [](MainWindow &main) { main.close(); }}),
+    CaseName());
 // clang-format on
 
 } // namespace
