@@ -481,7 +481,7 @@ TEST_F(MainWindowEditingTest, RowEditsInVersionOneKeepWhatFieldsTenToNineteenSho
     // Row 0 dragged to the end with a copy left behind, one added, rows 0
     // and 2 deleted: segments 0 1 2 0, then 0 1 2 0 0, then 1 0 0.
     grid()->selectRows({0});
-    grid()->dropSelectedRows(3, Qt::AltModifier);
+    grid()->dropSelectedRows(3, true);
     QTest::mouseClick(window->AddButton(), Qt::LeftButton);
     grid()->selectRows({0, 2});
     QTRY_VERIFY(window->ClearButton()->isEnabled());
