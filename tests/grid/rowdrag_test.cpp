@@ -14,7 +14,7 @@ struct RowDragCase
     const char *name;
     QList<int> rows;
     int dropBefore; // the row the drop lands above
-    Qt::KeyboardModifiers modifiers;
+    bool leaveCopies;
     QList<int> order; // the segments, by their original numbers
 };
 
@@ -33,7 +33,7 @@ TEST_P(RowDrag, ReordersTheSegmentsAndAltLeavesCopies)
     grid.setShowDiffs(true);
     for (int row : c.rows)
         grid.setSelected(row, true);
-    grid.dropSelectedRows(c.dropBefore, c.modifiers.testFlag(Qt::AltModifier));
+    grid.dropSelectedRows(c.dropBefore, c.leaveCopies);
     ASSERT_EQ(undoCount(), 1);
     EXPECT_EQ(segmentOrder(), c.order);
     EXPECT_EQ(grid.ListCount(), c.order.size());
@@ -52,12 +52,12 @@ TEST_P(RowDrag, ReordersTheSegmentsAndAltLeavesCopies)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, RowDrag, ::testing::Values(
-    RowDragCase{"MoveBelowRow7", {2, 3}, 8, {}, {0, 1, 4, 5, 6, 7, 2, 3, 8}},
-    RowDragCase{"CopyBelowRow7", {2, 3}, 8, Qt::AltModifier, {0, 1, 2, 3, 4, 5, 6, 7, 2, 3, 8}},
-    RowDragCase{"CopyBelowRow0", {5, 6}, 1, Qt::AltModifier, {0, 5, 6, 1, 2, 5, 6, 3, 4, 7, 8}},
+    RowDragCase{"MoveBelowRow7", {2, 3}, 8, false, {0, 1, 4, 5, 6, 7, 2, 3, 8}},
+    RowDragCase{"CopyBelowRow7", {2, 3}, 8, true, {0, 1, 2, 3, 4, 5, 6, 7, 2, 3, 8}},
+    RowDragCase{"CopyBelowRow0", {5, 6}, 1, true, {0, 5, 6, 1, 2, 5, 6, 3, 4, 7, 8}},
     // Dropped where they stood: the copies land on the moved rows' own place.
-    RowDragCase{"CopyOntoItsOwnPlace", {5}, 5, Qt::AltModifier, {0, 1, 2, 3, 4, 5, 5, 6, 7, 8}},
-    RowDragCase{"CopiesOntoTheirOwnPlace", {2, 3}, 4, Qt::AltModifier, {0, 1, 2, 3, 2, 3, 4, 5, 6, 7, 8}}),
+    RowDragCase{"CopyOntoItsOwnPlace", {5}, 5, true, {0, 1, 2, 3, 4, 5, 5, 6, 7, 8}},
+    RowDragCase{"CopiesOntoTheirOwnPlace", {2, 3}, 4, true, {0, 1, 2, 3, 2, 3, 4, 5, 6, 7, 8}}),
     CaseName());
 // clang-format on
 
