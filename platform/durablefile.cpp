@@ -52,7 +52,8 @@ std::optional<QString> writeDurably(const QString &path, const QByteArray &bytes
         file.cancelWriting();
         return reason;
     }
+    errno = 0;
     if (!file.commit())
-        return file.errorString();
+        return reasonFor(file, errno);
     return std::nullopt;
 }

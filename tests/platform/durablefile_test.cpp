@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,7 +55,8 @@ TEST_F(DurableFile, AFailedLastStepKeepsTheOldFileByteForByteAndSaysSo)
     put(target, old);
     const std::optional<QString> reason = writeDurably(target, QByteArray(36, 'n'));
     ASSERT_NE(reason, std::nullopt);
-    EXPECT_FALSE(reason->isEmpty());
+    // The system's own words, where the save file alone knows none.
+    EXPECT_EQ(*reason, qt_error_string(ENAMETOOLONG));
     EXPECT_EQ(fileContents(target), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{longestFileName()});
 }
