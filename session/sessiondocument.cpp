@@ -237,11 +237,11 @@ void SessionDocument::markSaved(const QString &path)
 
 void SessionDocument::repair()
 {
-    if (!m_open)
+    const quint64 whole = m_session.wholeRecords();
+    if (!m_open || whole >= quint64(m_rows))
         return;
     emit aboutToReset();
-    const quint64 whole = m_session.wholeRecords();
-    m_rows = int(std::min<quint64>(whole, quint64(std::max(m_rows - 1, 0))));
+    m_rows = int(whole);
     m_session.writeWord(0, quint16(m_rows));
     ++m_imageGeneration;
     emit reset();

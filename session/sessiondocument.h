@@ -101,7 +101,8 @@ public:
     // The session was written to path.
     void markSaved(const QString &path);
     // A header counting more segments than the file holds: the count becomes
-    // the number of whole records. Makes no undo step.
+    // the number of whole records. Makes no undo step; a session whose
+    // records hold every counted segment stays as it is.
     void repair();
 
 signals:
