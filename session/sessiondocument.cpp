@@ -16,9 +16,6 @@
 namespace {
 
 constexpr Fixed4 Half = Fixed4::fromUnits(Fixed4::Scale / 2);
-constexpr int HeaderVersion = 3;
-constexpr int HeaderColorMode = 4;
-constexpr int HeaderGlobalColorSet = 5;
 
 // Where a field's low byte lies in its record: of two byte fields sharing a
 // word, the odd one is the low byte.
@@ -242,7 +239,7 @@ void SessionDocument::repair()
         return;
     emit aboutToReset();
     m_rows = int(whole);
-    m_session.writeWord(0, quint16(m_rows));
+    m_session.Header().setValue(HeaderWord::Count, quint16(m_rows));
     ++m_imageGeneration;
     emit reset();
 }
@@ -457,11 +454,12 @@ void SessionDocument::rebuild(const HeaderChoice &choice)
     // What the undo step leads back to: the image before any row moved.
     const QByteArray before = m_editBase.isNull() ? m_session.Raw() : std::exchange(m_editBase, QByteArray());
     const tvqSession &old = m_session;
-    const quint16 oldVersion = old.headerWord(HeaderVersion);
-    // The version pop-up shows "2" for version 2 and "1" for anything else.
-    const quint16 version = choice.version.value_or(oldVersion == 2 ? 2 : 1);
-    const quint16 colorMode = choice.colorMode.value_or(old.headerWord(HeaderColorMode));
-    if (version != oldVersion || colorMode != old.headerWord(HeaderColorMode))
+    const tvqHeader oldHeader = old.Header();
+    const quint16 oldVersion = oldHeader.Value(HeaderWord::Version);
+    const quint16 version = choice.version.value_or(oldHeader.shownVersion());
+    const quint16 oldColorMode = oldHeader.Value(HeaderWord::ColorControlMode);
+    const quint16 colorMode = choice.colorMode.value_or(oldColorMode);
+    if (version != oldVersion || colorMode != oldColorMode)
         emit formatChanged();
 
     const qsizetype start = qsizetype(old.SegsStart()) * 2;
@@ -516,11 +514,12 @@ void SessionDocument::rebuild(const HeaderChoice &choice)
     }
     tvqSession fresh(std::move(next));
     tvqHeader header = fresh.Header();
-    header.setValue(0, quint16(m_rows));
-    header.setValue(HeaderVersion, version);
-    header.setValue(HeaderColorMode, colorMode);
-    header.setValue(HeaderGlobalColorSet, choice.globalColorSet.value_or(old.headerWord(HeaderGlobalColorSet)));
-    header.setValue(2, quint16(fresh.CalcSessTime()));
+    header.setValue(HeaderWord::Count, quint16(m_rows));
+    header.setValue(HeaderWord::Version, version);
+    header.setValue(HeaderWord::ColorControlMode, colorMode);
+    header.setValue(HeaderWord::GlobalColorSet,
+                    choice.globalColorSet.value_or(oldHeader.Value(HeaderWord::GlobalColorSet)));
+    header.setValue(HeaderWord::Length, quint16(fresh.CalcSessTime()));
 
     // Texts the records no longer hold wait for a version that holds them.
     if (newFields < oldFields) {

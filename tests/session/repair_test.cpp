@@ -54,7 +54,7 @@ TEST_P(RepairOfAShortFile, CountsTheWholeRecordsTheFileHolds)
 
     document.repair();
 
-    EXPECT_EQ(current().Header().Value(0), c.repairedCount);
+    EXPECT_EQ(current().Header().Value(HeaderWord::Count), c.repairedCount);
     EXPECT_EQ(document.rowCount(), c.repairedCount);
     EXPECT_EQ(document.undoCount(), steps);
     QSignalSpy repairs(&document, &SessionDocument::repairNeeded);
