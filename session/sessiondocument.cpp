@@ -152,10 +152,9 @@ QList<int> SessionDocument::fieldsWritten(int fieldsPerSeg) const
     return fields;
 }
 
-void SessionDocument::beginEdit()
+void SessionDocument::editStart()
 {
-    if (m_editBase.isNull())
-        m_editBase = m_session.Raw();
+    m_editBase = m_session.Raw();
 }
 
 void SessionDocument::setModified(bool modified)
@@ -244,7 +243,7 @@ void SessionDocument::repair()
     emit reset();
 }
 
-// --- rows between rebuilds ---------------------------------------------------
+// --- rows within an edit -----------------------------------------------------
 
 void SessionDocument::rearrange(const QList<int> &sources)
 {
@@ -321,31 +320,32 @@ QList<int> SessionDocument::rowsOtherThan(const QList<int> &rows) const
 
 void SessionDocument::setTexts(const QList<CellText> &texts)
 {
+    editStart();
     for (const CellText &cell : texts) {
         if (cell.row >= 0 && cell.row < m_rows && cell.field >= 0 && cell.field < SegmentFields::Count)
             m_typed.set(cell.row, cell.field, cell.text);
     }
-    rebuild();
+    editEnd();
 }
 
 void SessionDocument::appendSegment()
 {
     if (!m_open || m_rows >= tvqSession::MaxSegments)
         return;
-    beginEdit();
+    editStart();
     insertRows(m_rows, 1);
     if (m_rows > 1)
         copyRow(m_rows - 2, m_rows - 1);
-    rebuild();
+    editEnd();
 }
 
 void SessionDocument::removeSegments(QList<int> rows)
 {
     if (!m_open)
         return;
-    beginEdit();
+    editStart();
     removeRows(orderedWithin(std::move(rows), m_rows));
-    rebuild();
+    editEnd();
 }
 
 void SessionDocument::moveSegments(QList<int> rows, int before, bool leaveCopies)
@@ -353,7 +353,7 @@ void SessionDocument::moveSegments(QList<int> rows, int before, bool leaveCopies
     rows = orderedWithin(std::move(rows), m_rows);
     if (!m_open || rows.isEmpty())
         return;
-    beginEdit();
+    editStart();
     int firstMoved = moveRows(rows, std::clamp(before, 0, m_rows));
     // Copies that would take the session past its largest count are not made.
     if (leaveCopies && m_rows + rows.size() <= tvqSession::MaxSegments) {
@@ -365,7 +365,7 @@ void SessionDocument::moveSegments(QList<int> rows, int before, bool leaveCopies
             copyRow(firstMoved + int(i), copyAt);
         }
     }
-    rebuild();
+    editEnd();
 }
 
 QList<int> SessionDocument::splitSegments(QList<int> rows)
@@ -375,7 +375,7 @@ QList<int> SessionDocument::splitSegments(QList<int> rows)
     QList<int> halves;
     if (!m_open || m_rows + rows.size() > tvqSession::MaxSegments)
         return halves;
-    beginEdit();
+    editStart();
     const QList<int> fields = fieldsWritten(fieldsPerSegment());
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const int n = rows[i] + int(i); // the earlier splits moved it down
@@ -396,7 +396,7 @@ QList<int> SessionDocument::splitSegments(QList<int> rows)
         }
         halves << n << n + 1;
     }
-    rebuild();
+    editEnd();
     return halves;
 }
 
@@ -408,7 +408,7 @@ std::optional<QList<int>> SessionDocument::rescaleTimes(quint16 length)
         return std::nullopt;
     const Fixed4 factor = Fixed4::ratio(length, current);
     QList<int> overLimit;
-    beginEdit();
+    editStart();
     for (int row = 0; row < m_rows; ++row) {
         tvqSegment segment = m_session.segment(row);
         const qint64 hundredths = (Fixed4::fromInt(segment.Value(quint8(time))) * factor).rounded();
@@ -420,39 +420,43 @@ std::optional<QList<int>> SessionDocument::rescaleTimes(quint16 length)
         m_typed.erase(row, time);
         segment.setValue(quint8(time), quint32(hundredths));
     }
-    rebuild();
+    editEnd();
     return overLimit;
 }
 
 void SessionDocument::setVersion(quint16 version)
 {
-    rebuild({version, std::nullopt, std::nullopt});
+    editStart();
+    editEnd({version, std::nullopt, std::nullopt});
 }
 
 void SessionDocument::setColorControlMode(quint16 mode)
 {
-    rebuild({std::nullopt, mode, std::nullopt});
+    editStart();
+    editEnd({std::nullopt, mode, std::nullopt});
 }
 
 void SessionDocument::setGlobalColorSet(quint16 set)
 {
-    rebuild({std::nullopt, std::nullopt, set});
+    editStart();
+    editEnd({std::nullopt, std::nullopt, set});
 }
 
 void SessionDocument::rebuild()
 {
-    rebuild(HeaderChoice{});
+    editStart();
+    editEnd();
 }
 
 // Every field of every row takes the value its text gives, as if each text
 // were written into a copy of the previous image: the rows nobody typed in
 // by table lookup, the typed texts read as they stand.
-void SessionDocument::rebuild(const HeaderChoice &choice)
+void SessionDocument::editEnd(const HeaderChoice &choice)
 {
+    // What the undo step leads back to: the image before any row moved.
+    const QByteArray before = std::exchange(m_editBase, QByteArray());
     if (!m_open || !m_session.laysOutRecords())
         return;
-    // What the undo step leads back to: the image before any row moved.
-    const QByteArray before = m_editBase.isNull() ? m_session.Raw() : std::exchange(m_editBase, QByteArray());
     const tvqSession &old = m_session;
     const tvqHeader oldHeader = old.Header();
     const quint16 oldVersion = oldHeader.Value(HeaderWord::Version);
