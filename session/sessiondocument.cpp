@@ -157,14 +157,6 @@ void SessionDocument::editStart()
     m_editBase = m_session.Raw();
 }
 
-void SessionDocument::setModified(bool modified)
-{
-    if (m_modified == modified)
-        return;
-    m_modified = modified;
-    emit modifiedChanged(modified);
-}
-
 // --- loading and undo --------------------------------------------------------
 
 std::optional<QString> SessionDocument::load(const QString &path)
@@ -192,7 +184,8 @@ std::optional<QString> SessionDocument::load(const QString &path)
     emit reset();
     emit loaded();
     debugLog(QStringLiteral("File '%1' successfully loaded.").arg(QFileInfo(path).fileName()));
-    setModified(false);
+    m_modified = false;
+    emit changed();
 
     // Never from inside the load: the repair shows dialogs and quits.
     if (m_session.SegLength() > 0 && m_session.wholeRecords() < quint64(m_rows)) {
@@ -221,14 +214,16 @@ bool SessionDocument::undo()
     m_newestSnapshot.reset();
     ++m_imageGeneration;
     emit reset();
-    setModified(!m_undo.isEmpty());
+    m_modified = !m_undo.isEmpty();
+    emit changed();
     return true;
 }
 
 void SessionDocument::markSaved(const QString &path)
 {
     m_filePath = path;
-    setModified(false);
+    m_modified = false;
+    emit changed();
 }
 
 void SessionDocument::repair()
@@ -241,6 +236,7 @@ void SessionDocument::repair()
     m_session.Header().setValue(HeaderWord::Count, quint16(m_rows));
     ++m_imageGeneration;
     emit reset();
+    emit changed();
 }
 
 // --- rows within an edit -----------------------------------------------------
@@ -538,14 +534,13 @@ void SessionDocument::editEnd(const HeaderChoice &choice)
         return field < newFields && text == tvqSegment::textOf(field, fresh.segment(row).Value(quint8(field))).view();
     });
 
-    const bool changed = fresh.Raw() != before;
-    if (changed) {
+    if (fresh.Raw() != before) {
         m_undo.push(before, m_filePath, fresh.Raw());
         m_newestSnapshot.reset();
+        m_modified = true;
     }
     m_session = std::move(fresh);
     ++m_imageGeneration;
     emit rebuilt();
-    if (changed)
-        setModified(true);
+    emit changed();
 }

@@ -42,7 +42,8 @@ public:
     bool isOpen() const { return m_open; }
     const tvqSession &session() const { return m_session; }
     const QString &filePath() const { return m_filePath; }
-    // The unsaved-changes flag, as edits, undo, load and save leave it.
+    // The unsaved-changes flag, as edits, undo, load and save leave it; each
+    // of them signals changed().
     bool isModified() const { return m_modified; }
     int rowCount() const { return m_rows; }
     int fieldsPerSegment() const { return m_session.FieldsPerSeg(); }
@@ -125,9 +126,12 @@ signals:
     // The format version or the colour control mode changed: open cell
     // edits end without writing.
     void formatChanged();
-    void modifiedChanged(bool modified);
     // The loaded file's header counts segments that its records do not hold.
     void repairNeeded();
+    // An edit, an undo, a load, a save or a repair is over: the image, the
+    // file, the unsaved-changes flag and the undo steps read as it left
+    // them. Once for each, after its other signals.
+    void changed();
 
 private:
     struct HeaderChoice
@@ -146,7 +150,6 @@ private:
     quint16 valueAt(int row, int field) const { return m_session.segment(row).Value(quint8(field)); }
     // The fields a rebuild writes: those of the first FieldsPerSeg columns.
     QList<int> fieldsWritten(int fieldsPerSeg) const;
-    void setModified(bool modified);
 
     // Rows within an edit, each with its signals.
     void insertRows(int at, int count);

@@ -333,16 +333,14 @@ void MainWindow::createTextSizeControls()
 }
 
 // The window shows what the document holds: its header, title, menus and
-// charts follow its changes.
+// charts follow its changes. The title and the header controls follow once
+// per edit, undo, load and save, with the flag as each leaves it.
 void MainWindow::followDocument()
 {
     connect(m_document, &SessionDocument::loaded, this, &MainWindow::Initialize);
-    for (auto changed : {&SessionDocument::rebuilt, &SessionDocument::reset})
-        connect(m_document, changed, this, [this] {
-            m_chartsCurrent = false;
-            Event_ContentsChanged();
-        });
-    connect(m_document, &SessionDocument::modifiedChanged, this, &MainWindow::Event_ContentsChanged);
+    for (auto imageChanged : {&SessionDocument::rebuilt, &SessionDocument::reset})
+        connect(m_document, imageChanged, this, [this] { m_chartsCurrent = false; });
+    connect(m_document, &SessionDocument::changed, this, &MainWindow::Event_ContentsChanged);
     connect(m_document, &SessionDocument::repairNeeded, this, &MainWindow::FixAndReload);
 }
 

@@ -32,13 +32,13 @@ TEST_F(Rebuild, ThatChangesNoByteAddsNoUndoStep)
 TEST_F(Rebuild, AChangedByteMakesThePreviousImageAnUndoStep)
 {
     const QByteArray before = current().Raw();
-    QSignalSpy modified(&document, &SessionDocument::modifiedChanged);
+    QSignalSpy changes(&document, &SessionDocument::changed);
 
     edit(1, 0, QStringLiteral("12.34"));
 
     EXPECT_EQ(document.undoCount(), 1);
     EXPECT_TRUE(document.isModified());
-    EXPECT_EQ(modified.count(), 1);
+    EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(current().segment(1).Value(0), 1234);
     EXPECT_EQ(current().Header().Value(HeaderWord::Length), 15); // 12.34 + 3.00 s
     EXPECT_EQ(document.snapshotText(1, 0), QStringLiteral("2.00"));
