@@ -69,7 +69,7 @@ public:
     // Whether field shows in one of the first FieldsPerSeg columns.
     bool isFieldShown(int field) const;
 
-    // --- edits; each is one bracket, which rebuilds once at its end
+    // --- edits; each but load and undo is one bracket, rebuilt once at its end
 
     // Makes the file the session; the reason when it cannot be one, and the
     // session stays as it was. Undo steps of other files stay.
