@@ -150,6 +150,8 @@ void GraphAxis::tickLinear()
 
 void GraphAxis::tickLogarithmic(const Values &values)
 {
+    // Minor ticks belong to a linear axis: any held here are a linear pass's.
+    m_minorTicks.clear();
     if (m_min <= 0)
         m_min = smallestAboveZero(values);
     if (!(m_min > 0) || !(m_min < m_max) || !std::isfinite(m_max))

@@ -47,6 +47,8 @@ public:
     void setTicks(const QList<double> &ticks);
     QStringList &tickLabels() { return m_tickLabels; }
     const QStringList &tickLabels() const { return m_tickLabels; }
+    // Four between each two major ticks of a linear axis; a logarithmic axis
+    // has none.
     QList<double> &minorTicks() { return m_minorTicks; }
     const QList<double> &minorTicks() const { return m_minorTicks; }
 

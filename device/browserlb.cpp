@@ -5,6 +5,7 @@
 #include "device/mediainfolibrary.h"
 #include "platform/debuglog.h"
 #include "platform/format.h"
+#include "session/headerword.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr int PathRole = Qt::UserRole;
-constexpr qint64 SessionLengthOffset = 4; // header word 2
+constexpr qint64 SessionLengthOffset = qint64(byteOffset(HeaderWord::Length));
 constexpr qint64 SessionLengthEnd = SessionLengthOffset + 2;
 
 void logLengthFailure(const QFileInfo &file)

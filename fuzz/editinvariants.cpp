@@ -87,7 +87,7 @@ void EditInvariants::afterStep()
 void EditInvariants::checkRowCounts() const
 {
     const int rows = m_grid.ListCount();
-    const int counted = current().Header().Value(0);
+    const int counted = current().Header().Value(HeaderWord::Count);
     const int documentRows = m_document.rowCount();
     if (rows != counted || rows != documentRows)
         fail(QStringLiteral("the grid has %1 rows, the header counts %2 segments, the document has %3 rows")
@@ -108,7 +108,8 @@ void EditInvariants::checkRowCounts() const
 void EditInvariants::checkImageSize() const
 {
     const tvqSession &session = current();
-    const quint64 described = (session.SegsStart() + quint64(session.SegLength()) * session.Header().Value(0)) * 2;
+    const quint64 described =
+        (session.SegsStart() + quint64(session.SegLength()) * session.Header().Value(HeaderWord::Count)) * 2;
     const quint64 size = quint64(session.Raw().size());
     // A loaded file may carry bytes past its records until the first rebuild.
     if (session.Raw() == m_loadedBytes) {
@@ -242,6 +243,6 @@ void EditInvariants::checkFullyUndone()
     if (current().Raw() != m_loadedBytes)
         fail(QStringLiteral("undoing every step gave ") + describe(current().Raw())
              + QStringLiteral(", not the loaded ") + describe(m_loadedBytes));
-    if (m_grid.ListCount() != current().Header().Value(0))
+    if (m_grid.ListCount() != current().Header().Value(HeaderWord::Count))
         fail(QStringLiteral("the grid does not show the loaded session's rows"));
 }

@@ -2,6 +2,7 @@
 
 #include "fuzz/fuzzinput.h"
 #include "fuzz/percentbytes.h"
+#include "session/headerword.h"
 
 #include <QtEndian>
 
@@ -54,13 +55,15 @@ QByteArray fromInput(FuzzInput &input)
     const int wordsPerRecord = recordWords > 0 ? recordWords : 12;
 
     QByteArray image((firstRecordWord + records * wordsPerRecord) * 2 + trailingBytes, '\0');
-    const quint16 header[HeaderWords] = {
-        quint16(count),           quint16(firstRecordWord + 1), input.word(), version,
-        quint16(input.below(6)),  // colour modes: 4 named, two past them
-        quint16(input.below(19)), // global colour sets: 17 named, two past them
+    const auto putHeader = [&image](HeaderWord word, quint16 value) {
+        putWord(image, qsizetype(byteOffset(word)), value);
     };
-    for (int n = 0; n < HeaderWords; ++n)
-        putWord(image, 2 * n, header[n]);
+    putHeader(HeaderWord::Count, quint16(count));
+    putHeader(HeaderWord::FirstRecord, quint16(firstRecordWord + 1));
+    putHeader(HeaderWord::Length, input.word());
+    putHeader(HeaderWord::Version, version);
+    putHeader(HeaderWord::ColorControlMode, quint16(input.below(6))); // 4 named, two past them
+    putHeader(HeaderWord::GlobalColorSet, quint16(input.below(19)));  // 17 named, two past them
     for (int n = HeaderWords; n < firstRecordWord; ++n)
         putWord(image, 2 * n, input.word());
 

@@ -16,9 +16,6 @@
 namespace {
 
 constexpr Fixed4 Half = Fixed4::fromUnits(Fixed4::Scale / 2);
-constexpr int HeaderVersion = 3;
-constexpr int HeaderColorMode = 4;
-constexpr int HeaderGlobalColorSet = 5;
 
 // Where a field's low byte lies in its record: of two byte fields sharing a
 // word, the odd one is the low byte.
@@ -155,18 +152,9 @@ QList<int> SessionDocument::fieldsWritten(int fieldsPerSeg) const
     return fields;
 }
 
-void SessionDocument::beginEdit()
+void SessionDocument::editStart()
 {
-    if (m_editBase.isNull())
-        m_editBase = m_session.Raw();
-}
-
-void SessionDocument::setModified(bool modified)
-{
-    if (m_modified == modified)
-        return;
-    m_modified = modified;
-    emit modifiedChanged(modified);
+    m_editBase = m_session.Raw();
 }
 
 // --- loading and undo --------------------------------------------------------
@@ -196,7 +184,8 @@ std::optional<QString> SessionDocument::load(const QString &path)
     emit reset();
     emit loaded();
     debugLog(QStringLiteral("File '%1' successfully loaded.").arg(QFileInfo(path).fileName()));
-    setModified(false);
+    m_modified = false;
+    emit changed();
 
     // Never from inside the load: the repair shows dialogs and quits.
     if (m_session.SegLength() > 0 && m_session.wholeRecords() < quint64(m_rows)) {
@@ -225,29 +214,32 @@ bool SessionDocument::undo()
     m_newestSnapshot.reset();
     ++m_imageGeneration;
     emit reset();
-    setModified(!m_undo.isEmpty());
+    m_modified = !m_undo.isEmpty();
+    emit changed();
     return true;
 }
 
 void SessionDocument::markSaved(const QString &path)
 {
     m_filePath = path;
-    setModified(false);
+    m_modified = false;
+    emit changed();
 }
 
 void SessionDocument::repair()
 {
-    if (!m_open)
+    const quint64 whole = m_session.wholeRecords();
+    if (!m_open || whole >= quint64(m_rows))
         return;
     emit aboutToReset();
-    const quint64 whole = m_session.wholeRecords();
-    m_rows = int(std::min<quint64>(whole, quint64(std::max(m_rows - 1, 0))));
-    m_session.writeWord(0, quint16(m_rows));
+    m_rows = int(whole);
+    m_session.Header().setValue(HeaderWord::Count, quint16(m_rows));
     ++m_imageGeneration;
     emit reset();
+    emit changed();
 }
 
-// --- rows between rebuilds ---------------------------------------------------
+// --- rows within an edit -----------------------------------------------------
 
 void SessionDocument::rearrange(const QList<int> &sources)
 {
@@ -324,31 +316,32 @@ QList<int> SessionDocument::rowsOtherThan(const QList<int> &rows) const
 
 void SessionDocument::setTexts(const QList<CellText> &texts)
 {
+    editStart();
     for (const CellText &cell : texts) {
         if (cell.row >= 0 && cell.row < m_rows && cell.field >= 0 && cell.field < SegmentFields::Count)
             m_typed.set(cell.row, cell.field, cell.text);
     }
-    rebuild();
+    editEnd();
 }
 
 void SessionDocument::appendSegment()
 {
     if (!m_open || m_rows >= tvqSession::MaxSegments)
         return;
-    beginEdit();
+    editStart();
     insertRows(m_rows, 1);
     if (m_rows > 1)
         copyRow(m_rows - 2, m_rows - 1);
-    rebuild();
+    editEnd();
 }
 
 void SessionDocument::removeSegments(QList<int> rows)
 {
     if (!m_open)
         return;
-    beginEdit();
+    editStart();
     removeRows(orderedWithin(std::move(rows), m_rows));
-    rebuild();
+    editEnd();
 }
 
 void SessionDocument::moveSegments(QList<int> rows, int before, bool leaveCopies)
@@ -356,7 +349,7 @@ void SessionDocument::moveSegments(QList<int> rows, int before, bool leaveCopies
     rows = orderedWithin(std::move(rows), m_rows);
     if (!m_open || rows.isEmpty())
         return;
-    beginEdit();
+    editStart();
     int firstMoved = moveRows(rows, std::clamp(before, 0, m_rows));
     // Copies that would take the session past its largest count are not made.
     if (leaveCopies && m_rows + rows.size() <= tvqSession::MaxSegments) {
@@ -368,7 +361,7 @@ void SessionDocument::moveSegments(QList<int> rows, int before, bool leaveCopies
             copyRow(firstMoved + int(i), copyAt);
         }
     }
-    rebuild();
+    editEnd();
 }
 
 QList<int> SessionDocument::splitSegments(QList<int> rows)
@@ -378,7 +371,7 @@ QList<int> SessionDocument::splitSegments(QList<int> rows)
     QList<int> halves;
     if (!m_open || m_rows + rows.size() > tvqSession::MaxSegments)
         return halves;
-    beginEdit();
+    editStart();
     const QList<int> fields = fieldsWritten(fieldsPerSegment());
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const int n = rows[i] + int(i); // the earlier splits moved it down
@@ -399,7 +392,7 @@ QList<int> SessionDocument::splitSegments(QList<int> rows)
         }
         halves << n << n + 1;
     }
-    rebuild();
+    editEnd();
     return halves;
 }
 
@@ -411,7 +404,7 @@ std::optional<QList<int>> SessionDocument::rescaleTimes(quint16 length)
         return std::nullopt;
     const Fixed4 factor = Fixed4::ratio(length, current);
     QList<int> overLimit;
-    beginEdit();
+    editStart();
     for (int row = 0; row < m_rows; ++row) {
         tvqSegment segment = m_session.segment(row);
         const qint64 hundredths = (Fixed4::fromInt(segment.Value(quint8(time))) * factor).rounded();
@@ -423,45 +416,50 @@ std::optional<QList<int>> SessionDocument::rescaleTimes(quint16 length)
         m_typed.erase(row, time);
         segment.setValue(quint8(time), quint32(hundredths));
     }
-    rebuild();
+    editEnd();
     return overLimit;
 }
 
 void SessionDocument::setVersion(quint16 version)
 {
-    rebuild({version, std::nullopt, std::nullopt});
+    editStart();
+    editEnd({version, std::nullopt, std::nullopt});
 }
 
 void SessionDocument::setColorControlMode(quint16 mode)
 {
-    rebuild({std::nullopt, mode, std::nullopt});
+    editStart();
+    editEnd({std::nullopt, mode, std::nullopt});
 }
 
 void SessionDocument::setGlobalColorSet(quint16 set)
 {
-    rebuild({std::nullopt, std::nullopt, set});
+    editStart();
+    editEnd({std::nullopt, std::nullopt, set});
 }
 
 void SessionDocument::rebuild()
 {
-    rebuild(HeaderChoice{});
+    editStart();
+    editEnd();
 }
 
 // Every field of every row takes the value its text gives, as if each text
 // were written into a copy of the previous image: the rows nobody typed in
 // by table lookup, the typed texts read as they stand.
-void SessionDocument::rebuild(const HeaderChoice &choice)
+void SessionDocument::editEnd(const HeaderChoice &choice)
 {
+    // What the undo step leads back to: the image before any row moved.
+    const QByteArray before = std::exchange(m_editBase, QByteArray());
     if (!m_open || !m_session.laysOutRecords())
         return;
-    // What the undo step leads back to: the image before any row moved.
-    const QByteArray before = m_editBase.isNull() ? m_session.Raw() : std::exchange(m_editBase, QByteArray());
     const tvqSession &old = m_session;
-    const quint16 oldVersion = old.headerWord(HeaderVersion);
-    // The version pop-up shows "2" for version 2 and "1" for anything else.
-    const quint16 version = choice.version.value_or(oldVersion == 2 ? 2 : 1);
-    const quint16 colorMode = choice.colorMode.value_or(old.headerWord(HeaderColorMode));
-    if (version != oldVersion || colorMode != old.headerWord(HeaderColorMode))
+    const tvqHeader oldHeader = old.Header();
+    const quint16 oldVersion = oldHeader.Value(HeaderWord::Version);
+    const quint16 version = choice.version.value_or(oldHeader.shownVersion());
+    const quint16 oldColorMode = oldHeader.Value(HeaderWord::ColorControlMode);
+    const quint16 colorMode = choice.colorMode.value_or(oldColorMode);
+    if (version != oldVersion || colorMode != oldColorMode)
         emit formatChanged();
 
     const qsizetype start = qsizetype(old.SegsStart()) * 2;
@@ -516,11 +514,12 @@ void SessionDocument::rebuild(const HeaderChoice &choice)
     }
     tvqSession fresh(std::move(next));
     tvqHeader header = fresh.Header();
-    header.setValue(0, quint16(m_rows));
-    header.setValue(HeaderVersion, version);
-    header.setValue(HeaderColorMode, colorMode);
-    header.setValue(HeaderGlobalColorSet, choice.globalColorSet.value_or(old.headerWord(HeaderGlobalColorSet)));
-    header.setValue(2, quint16(fresh.CalcSessTime()));
+    header.setValue(HeaderWord::Count, quint16(m_rows));
+    header.setValue(HeaderWord::Version, version);
+    header.setValue(HeaderWord::ColorControlMode, colorMode);
+    header.setValue(HeaderWord::GlobalColorSet,
+                    choice.globalColorSet.value_or(oldHeader.Value(HeaderWord::GlobalColorSet)));
+    header.setValue(HeaderWord::Length, quint16(fresh.CalcSessTime()));
 
     // Texts the records no longer hold wait for a version that holds them.
     if (newFields < oldFields) {
@@ -535,14 +534,13 @@ void SessionDocument::rebuild(const HeaderChoice &choice)
         return field < newFields && text == tvqSegment::textOf(field, fresh.segment(row).Value(quint8(field))).view();
     });
 
-    const bool changed = fresh.Raw() != before;
-    if (changed) {
+    if (fresh.Raw() != before) {
         m_undo.push(before, m_filePath, fresh.Raw());
         m_newestSnapshot.reset();
+        m_modified = true;
     }
     m_session = std::move(fresh);
     ++m_imageGeneration;
     emit rebuilt();
-    if (changed)
-        setModified(true);
+    emit changed();
 }

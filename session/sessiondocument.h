@@ -13,9 +13,10 @@
 
 // One open session as the editor holds it: the byte image (the truth), the
 // texts the user typed that the image does not hold, the undo steps, the
-// unsaved-changes flag and the file. Every edit ends in one rebuild, which
-// brings every field to the form its text gives, writes the header and
-// makes one undo step when a byte changed.
+// unsaved-changes flag and the file. Every edit is bracketed by editStart()
+// and editEnd(); the end rebuilds once, which brings every field to the form
+// its text gives, writes the header and makes one undo step when a byte
+// changed.
 //
 // Cells are addressed by row (the segment number) and field; which display
 // column shows a field is the grid's business, except that a rebuild writes
@@ -41,7 +42,8 @@ public:
     bool isOpen() const { return m_open; }
     const tvqSession &session() const { return m_session; }
     const QString &filePath() const { return m_filePath; }
-    // The unsaved-changes flag, as edits, undo, load and save leave it.
+    // The unsaved-changes flag, as edits, undo, load and save leave it; each
+    // of them signals changed().
     bool isModified() const { return m_modified; }
     int rowCount() const { return m_rows; }
     int fieldsPerSegment() const { return m_session.FieldsPerSeg(); }
@@ -67,7 +69,7 @@ public:
     // Whether field shows in one of the first FieldsPerSeg columns.
     bool isFieldShown(int field) const;
 
-    // --- edits; each rebuilds once
+    // --- edits; each but load and undo is one bracket, rebuilt once at its end
 
     // Makes the file the session; the reason when it cannot be one, and the
     // session stays as it was. Undo steps of other files stay.
@@ -91,6 +93,7 @@ public:
     void setVersion(quint16 version);
     void setColorControlMode(quint16 mode);
     void setGlobalColorSet(quint16 set);
+    // An edit of nothing: the rows and texts as they stand, rebuilt.
     void rebuild();
     // Brings back the newest undo step: its image and its file. False when
     // there is none.
@@ -101,7 +104,8 @@ public:
     // The session was written to path.
     void markSaved(const QString &path);
     // A header counting more segments than the file holds: the count becomes
-    // the number of whole records. Makes no undo step.
+    // the number of whole records. Makes no undo step; a session whose
+    // records hold every counted segment stays as it is.
     void repair();
 
 signals:
@@ -122,9 +126,12 @@ signals:
     // The format version or the colour control mode changed: open cell
     // edits end without writing.
     void formatChanged();
-    void modifiedChanged(bool modified);
     // The loaded file's header counts segments that its records do not hold.
     void repairNeeded();
+    // An edit, an undo, a load, a save or a repair is over: the image, the
+    // file, the unsaved-changes flag and the undo steps read as it left
+    // them. Once for each, after its other signals.
+    void changed();
 
 private:
     struct HeaderChoice
@@ -134,16 +141,17 @@ private:
         std::optional<quint16> globalColorSet;
     };
 
-    void rebuild(const HeaderChoice &choice);
     // An edit begins: the image as it stands is what its undo step leads
-    // back to, whatever rows move before the rebuild.
-    void beginEdit();
+    // back to, whatever rows move before its end.
+    void editStart();
+    // The edit ends in one rebuild with the header words chosen, the others
+    // kept.
+    void editEnd(const HeaderChoice &choice = {});
     quint16 valueAt(int row, int field) const { return m_session.segment(row).Value(quint8(field)); }
     // The fields a rebuild writes: those of the first FieldsPerSeg columns.
     QList<int> fieldsWritten(int fieldsPerSeg) const;
-    void setModified(bool modified);
 
-    // Rows between rebuilds, each with its signals.
+    // Rows within an edit, each with its signals.
     void insertRows(int at, int count);
     void copyRow(int from, int to);
     void removeRows(const QList<int> &rows);
@@ -159,7 +167,7 @@ private:
     TypedTexts m_typed;
     ShelvedFields m_shelved;
     UndoHistory m_undo;
-    // The image before the edit under way, once rows moved.
+    // The image before the edit under way; null between edits.
     QByteArray m_editBase;
     QList<int> m_columnFields;
     // Counts the images the document held, so a repair asked for one never

@@ -9,36 +9,37 @@ tvqHeader::tvqHeader(tvqSession &session)
     : m_session(&session)
 {}
 
+// Any word number, named or not, lies where a named one would.
 quint16 tvqHeader::Value(quint8 n) const
 {
-    return m_session->headerWord(n);
+    return m_session->headerWord(HeaderWord(n));
 }
 
 void tvqHeader::setValue(quint8 n, quint16 value)
 {
-    m_session->writeWord(2 * quint64(n), value);
+    m_session->writeWord(byteOffset(HeaderWord(n)), value);
 }
 
 QString tvqHeader::ValAsString(quint8 n) const
 {
-    switch (n) {
-    case 0:
-    case 1:
-    case 2:
-    case 3: return QString::number(Value(n));
-    case 4: return NameTables::nameAt(CCMNames, Value(n));
-    case 5: return NameTables::nameAt(GCSNames, Value(n));
-    default: return {};
+    switch (HeaderWord(n)) {
+    case HeaderWord::Count:
+    case HeaderWord::FirstRecord:
+    case HeaderWord::Length:
+    case HeaderWord::Version: return QString::number(Value(n));
+    case HeaderWord::ColorControlMode: return NameTables::nameAt(CCMNames, Value(n));
+    case HeaderWord::GlobalColorSet: return NameTables::nameAt(GCSNames, Value(n));
     }
+    return {};
 }
 
 void tvqHeader::setValAsString(quint8 n, QAnyStringView text)
 {
     std::optional<quint16> value;
-    switch (n) {
-    case 2: value = quint16(Format::leadingNumber(text).truncated()); break;
-    case 4: value = NameTables::indexOf(CCMNames, text); break;
-    case 5: value = NameTables::indexOf(GCSNames, text); break;
+    switch (HeaderWord(n)) {
+    case HeaderWord::Length: value = quint16(Format::leadingNumber(text).truncated()); break;
+    case HeaderWord::ColorControlMode: value = NameTables::indexOf(CCMNames, text); break;
+    case HeaderWord::GlobalColorSet: value = NameTables::indexOf(GCSNames, text); break;
     default: break;
     }
     if (value && *value < 100)

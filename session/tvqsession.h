@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/headerword.h"
 #include "session/tvqheader.h"
 #include "session/tvqsegment.h"
 
@@ -15,8 +16,8 @@
 class tvqSession
 {
 public:
-    // A file shorter than this, or whose header word 1 is below the minimum,
-    // cannot be a session.
+    // A file shorter than this, or whose first record word is below the
+    // minimum, cannot be a session.
     static constexpr qsizetype MinimumFileSize = 12;
     static constexpr quint16 MinimumFirstRecordWord = 7;
     // The segment count is a 16-bit header word.
@@ -32,24 +33,23 @@ public:
     const tvqHeader Header() const { return tvqHeader(const_cast<tvqSession &>(*this)); }
     tvqSegment segment(int n) { return tvqSegment(*this, n); }
     const tvqSegment segment(int n) const { return tvqSegment(const_cast<tvqSession &>(*this), n); }
-    // Header word 0.
-    int segmentCount() const { return headerWord(0); }
+    int segmentCount() const { return headerWord(HeaderWord::Count); }
 
-    // Word index of segment 0: header word 1 minus 1, wrapping at 0.
-    quint64 SegsStart() const { return quint64(headerWord(1)) - 1; }
+    // Word index of segment 0: the first record word minus 1, wrapping at 0.
+    quint64 SegsStart() const { return quint64(headerWord(HeaderWord::FirstRecord)) - 1; }
     // Length in whole seconds: the counted segments' hundredths summed,
     // rounded down.
     quint32 CalcSessTime() const;
     // Words per record and fields per record, from the format version.
-    int SegLength() const { return segLengthOf(headerWord(3)); }
-    int FieldsPerSeg() const { return fieldsPerSegOf(headerWord(3)); }
+    int SegLength() const { return segLengthOf(headerWord(HeaderWord::Version)); }
+    int FieldsPerSeg() const { return fieldsPerSegOf(headerWord(HeaderWord::Version)); }
     static int segLengthOf(quint16 version) { return version < 2 ? 7 : version == 2 ? 12 : 0; }
     static int fieldsPerSegOf(quint16 version) { return version < 2 ? 10 : version == 2 ? 20 : 0; }
 
     // How many whole records the image holds after the header.
     quint64 wholeRecords() const;
-    // Whether the header lays the records out after words 0-5.
-    bool laysOutRecords() const { return headerWord(1) >= MinimumFirstRecordWord; }
+    // Whether the header lays the records out after its six words.
+    bool laysOutRecords() const { return headerWord(HeaderWord::FirstRecord) >= MinimumFirstRecordWord; }
 
     // Where the word holding a field lies in its record, in bytes: words for
     // fields 0-3, then two byte fields to a word.
@@ -75,7 +75,7 @@ public:
             qToLittleEndian(value, m_raw.data() + byte);
     }
     // A header word beyond the image reads as 0.
-    quint16 headerWord(quint8 n) const { return readWord(2 * quint64(n)).value_or(0); }
+    quint16 headerWord(HeaderWord word) const { return readWord(byteOffset(word)).value_or(0); }
 
 private:
     QByteArray m_raw;

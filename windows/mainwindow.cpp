@@ -333,16 +333,14 @@ void MainWindow::createTextSizeControls()
 }
 
 // The window shows what the document holds: its header, title, menus and
-// charts follow its changes.
+// charts follow its changes. The title and the header controls follow once
+// per edit, undo, load and save, with the flag as each leaves it.
 void MainWindow::followDocument()
 {
     connect(m_document, &SessionDocument::loaded, this, &MainWindow::Initialize);
-    for (auto changed : {&SessionDocument::rebuilt, &SessionDocument::reset})
-        connect(m_document, changed, this, [this] {
-            m_chartsCurrent = false;
-            Event_ContentsChanged();
-        });
-    connect(m_document, &SessionDocument::modifiedChanged, this, &MainWindow::Event_ContentsChanged);
+    for (auto imageChanged : {&SessionDocument::rebuilt, &SessionDocument::reset})
+        connect(m_document, imageChanged, this, [this] { m_chartsCurrent = false; });
+    connect(m_document, &SessionDocument::changed, this, &MainWindow::Event_ContentsChanged);
     connect(m_document, &SessionDocument::repairNeeded, this, &MainWindow::FixAndReload);
 }
 
@@ -526,10 +524,12 @@ void MainWindow::Update()
     if (!m_document->isOpen())
         return;
     const tvqHeader header = m_document->session().Header();
-    const quint16 version = header.Value(3);
-    TVQVerPopup()->setCurrentIndex(version == 2 ? 1 : 0);
-    CCMPopup()->setCurrentIndex(header.Value(4) < CCMPopup()->count() ? header.Value(4) : -1);
-    GCSPopup()->setCurrentIndex(header.Value(5) < GCSPopup()->count() ? header.Value(5) : -1);
+    const quint16 version = header.shownVersion();
+    TVQVerPopup()->setCurrentIndex(version - 1);
+    const quint16 colorMode = header.Value(HeaderWord::ColorControlMode);
+    const quint16 colorSet = header.Value(HeaderWord::GlobalColorSet);
+    CCMPopup()->setCurrentIndex(colorMode < CCMPopup()->count() ? colorMode : -1);
+    GCSPopup()->setCurrentIndex(colorSet < GCSPopup()->count() ? colorSet : -1);
     SessionTable()->setColumnCount(m_document->fieldsPerSegment() + 1);
     if (version == 2) {
         showColorColumns();
@@ -541,7 +541,7 @@ void MainWindow::Update()
     }
     CCMLabel()->setVisible(CCMPopup()->isVisibleTo(this));
     GCSLabel()->setVisible(GCSPopup()->isVisibleTo(this));
-    SessTime()->setTime(header.Value(2));
+    SessTime()->setTime(header.Value(HeaderWord::Length));
     update();
     SessionTable()->Refresh();
 }
@@ -752,13 +752,15 @@ void MainWindow::CheckForTavaniTimer_Action()
 // A stored mode or colour set without a row in its pop-up stays as it is.
 void MainWindow::GCSPopup_Change()
 {
-    if (m_document->isOpen() && m_document->session().Header().ValAsString(5) != GCSPopup()->currentText())
+    if (m_document->isOpen()
+        && m_document->session().Header().ValAsString(HeaderWord::GlobalColorSet) != GCSPopup()->currentText())
         m_document->setGlobalColorSet(quint16(GCSPopup()->currentIndex()));
 }
 
 void MainWindow::CCMPopup_Change()
 {
-    if (m_document->isOpen() && m_document->session().Header().ValAsString(4) != CCMPopup()->currentText())
+    if (m_document->isOpen()
+        && m_document->session().Header().ValAsString(HeaderWord::ColorControlMode) != CCMPopup()->currentText())
         m_document->setColorControlMode(quint16(CCMPopup()->currentIndex()));
 }
 
@@ -766,10 +768,11 @@ void MainWindow::TVQVerPopup_Change()
 {
     if (!m_document->isOpen())
         return;
-    const quint16 version = m_document->session().Header().Value(3);
-    const int chosen = TVQVerPopup()->currentIndex();
-    if ((version <= 1 && chosen != 0) || (version == 2 && chosen != 1))
-        m_document->setVersion(quint16(chosen + 1));
+    // A version above 2 shows as "1" but is never replaced from the pop-up.
+    const tvqHeader header = m_document->session().Header();
+    const quint16 chosen = quint16(TVQVerPopup()->currentIndex() + 1);
+    if (header.Value(HeaderWord::Version) <= 2 && chosen != header.shownVersion())
+        m_document->setVersion(chosen);
 }
 
 void MainWindow::SplitButton_Action()

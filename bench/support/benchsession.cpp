@@ -12,9 +12,11 @@ QByteArray benchSessionImage(int count)
     QByteArray header(12, '\0');
     tvqSession session(header.append(QByteArray(qsizetype(count) * 24, '\0')));
     tvqHeader words = session.Header();
-    const quint16 values[] = {quint16(count), 7, 0, 2, 2, 3};
-    for (quint8 n = 0; n < 6; ++n)
-        words.setValue(n, values[n]);
+    words.setValue(HeaderWord::Count, quint16(count));
+    words.setValue(HeaderWord::FirstRecord, tvqSession::MinimumFirstRecordWord);
+    words.setValue(HeaderWord::Version, 2);
+    words.setValue(HeaderWord::ColorControlMode, 2);
+    words.setValue(HeaderWord::GlobalColorSet, 3);
     for (int n = 0; n < count; ++n) {
         tvqSegment segment = session.segment(n);
         for (quint8 f = 0; f < 20; ++f) {
@@ -25,7 +27,7 @@ QByteArray benchSessionImage(int count)
             segment.setValue(f, value);
         }
     }
-    words.setValue(2, quint16(session.CalcSessTime()));
+    words.setValue(HeaderWord::Length, quint16(session.CalcSessTime()));
     return session.Raw();
 }
 

@@ -30,9 +30,9 @@ std::shared_ptr<tvqSession> sessionOf(int count, const BeatOf &beatOf)
     constexpr int recordBytes = 14;
     auto session = std::make_shared<tvqSession>(QByteArray(headerBytes + count * recordBytes, '\0'));
     tvqHeader words = session->Header();
-    const quint16 header[] = {quint16(count), 7, 0, 1};
-    for (quint8 n = 0; n < 4; ++n)
-        words.setValue(n, header[n]);
+    words.setValue(HeaderWord::Count, quint16(count));
+    words.setValue(HeaderWord::FirstRecord, tvqSession::MinimumFirstRecordWord);
+    words.setValue(HeaderWord::Version, 1);
     for (int n = 0; n < count; ++n) {
         tvqSegment segment = session->segment(n);
         segment.setValue(0, 3000);

@@ -191,6 +191,46 @@ TEST_F(AutoFitTest, ALogarithmicAxisWithoutAPositiveLowerLimitTakesTheUpperOne)
     EXPECT_TRUE(graph.XTick().isEmpty());
 }
 
+struct LogarithmicLimitsCase
+{
+    const char *name;
+    double min;
+    double max;
+};
+
+void PrintTo(const LogarithmicLimitsCase &c, std::ostream *os)
+{
+    *os << "logarithmic limits " << c.min << ".." << c.max;
+}
+
+class LogarithmicTicks : public ::testing::TestWithParam<LogarithmicLimitsCase>
+{};
+
+// Only a linear axis has minor ticks; those of a linear pass before would be
+// stale on the logarithmic axis, whether its limits get ticks or not.
+TEST_P(LogarithmicTicks, KeepNoMinorTicksOfALinearPass)
+{
+    const LogarithmicLimitsCase &c = GetParam();
+    GraphAxis axis(GraphAxis::DecadeRange::Enclosing);
+    axis.autoFit({});
+    ASSERT_EQ(axis.minorTicks().size(), 40);
+
+    axis.setScaleType(GraphAxis::Logarithmic);
+    axis.setMin(c.min);
+    axis.setMax(c.max);
+    axis.autoTick({});
+
+    EXPECT_TRUE(axis.minorTicks().isEmpty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, LogarithmicTicks, ::testing::Values(
+    LogarithmicLimitsCase{"OneDecade", 1, 10},
+    LogarithmicLimitsCase{"EqualLimits", 5, 5},
+    LogarithmicLimitsCase{"NoPositiveLimit", -5, 0}),
+    CaseName());
+// clang-format on
+
 TEST_F(AutoFitTest, ATickOnZeroIsExactlyZero)
 {
     graph.SetLimits(-0.3, 0.3, -1, 1);

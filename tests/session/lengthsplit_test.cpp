@@ -88,7 +88,7 @@ TEST_F(Split, StoresTheNewSegmentInOneUndoStep)
     ASSERT_EQ(current().segmentCount(), 4);
     EXPECT_EQ(current().segment(2).Value(0), 500);
     EXPECT_EQ(current().segment(2).Value(10), 1);
-    EXPECT_EQ(current().Header().Value(2), 14); // 4 + 5 + 5 s
+    EXPECT_EQ(current().Header().Value(HeaderWord::Length), 14); // 4 + 5 + 5 s
     EXPECT_EQ(document.undoCount(), steps + 1);
 }
 

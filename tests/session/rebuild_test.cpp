@@ -32,15 +32,15 @@ TEST_F(Rebuild, ThatChangesNoByteAddsNoUndoStep)
 TEST_F(Rebuild, AChangedByteMakesThePreviousImageAnUndoStep)
 {
     const QByteArray before = current().Raw();
-    QSignalSpy modified(&document, &SessionDocument::modifiedChanged);
+    QSignalSpy changes(&document, &SessionDocument::changed);
 
     edit(1, 0, QStringLiteral("12.34"));
 
     EXPECT_EQ(document.undoCount(), 1);
     EXPECT_TRUE(document.isModified());
-    EXPECT_EQ(modified.count(), 1);
+    EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(current().segment(1).Value(0), 1234);
-    EXPECT_EQ(current().Header().Value(2), 15); // 12.34 + 3.00 s
+    EXPECT_EQ(current().Header().Value(HeaderWord::Length), 15); // 12.34 + 3.00 s
     EXPECT_EQ(document.snapshotText(1, 0), QStringLiteral("2.00"));
     ASSERT_TRUE(document.undo());
     EXPECT_EQ(current().Raw(), before);
@@ -65,7 +65,7 @@ TEST_F(Rebuild, StoresTheSessionLengthModuloSixtyFiveThousandFiveHundredThirtySi
     document.rebuild();
 
     EXPECT_EQ(current().CalcSessTime(), 131070u); // 200 x 655.35 s; row 0 is 0
-    EXPECT_EQ(current().Header().Value(2), 131070 - 65536);
+    EXPECT_EQ(current().Header().Value(HeaderWord::Length), 131070 - 65536);
 }
 
 TEST_F(Rebuild, WritesTheChosenHeaderWords)
@@ -74,9 +74,9 @@ TEST_F(Rebuild, WritesTheChosenHeaderWords)
     document.setGlobalColorSet(12);
     document.setVersion(1);
 
-    EXPECT_EQ(current().Header().Value(3), 1);
-    EXPECT_EQ(current().Header().Value(4), 3);
-    EXPECT_EQ(current().Header().Value(5), 12);
+    EXPECT_EQ(current().Header().Value(HeaderWord::Version), 1);
+    EXPECT_EQ(current().Header().Value(HeaderWord::ColorControlMode), 3);
+    EXPECT_EQ(current().Header().Value(HeaderWord::GlobalColorSet), 12);
     EXPECT_EQ(document.undoCount(), 3);
 }
 
@@ -85,7 +85,7 @@ TEST_F(Rebuild, StoresAVersionWordOfZeroAsOne)
     load(SessionImage(1, 1).header(3, 0));
     EXPECT_EQ(current().FieldsPerSeg(), 10);
     document.rebuild();
-    EXPECT_EQ(current().Header().Value(3), 1);
+    EXPECT_EQ(current().Header().Value(HeaderWord::Version), 1);
 }
 
 struct HeaderChoiceCase
@@ -148,7 +148,7 @@ TEST_F(VersionSwitch, VersionOneToTwoReLaysEveryRecord)
 
     document.setVersion(2);
 
-    EXPECT_EQ(current().Header().Value(3), 2);
+    EXPECT_EQ(current().Header().Value(HeaderWord::Version), 2);
     EXPECT_EQ(current().Raw().size(), (6 + 12 * 3) * 2);
     EXPECT_EQ(current().segment(1).Value(1), 60011);
     EXPECT_EQ(current().segment(2).Value(9), 255);

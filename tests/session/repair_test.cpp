@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include <ostream>
+
 namespace {
 
 using Repair = SessionFixture;
@@ -52,7 +54,7 @@ TEST_P(RepairOfAShortFile, CountsTheWholeRecordsTheFileHolds)
 
     document.repair();
 
-    EXPECT_EQ(current().Header().Value(0), c.repairedCount);
+    EXPECT_EQ(current().Header().Value(HeaderWord::Count), c.repairedCount);
     EXPECT_EQ(document.rowCount(), c.repairedCount);
     EXPECT_EQ(document.undoCount(), steps);
     QSignalSpy repairs(&document, &SessionDocument::repairNeeded);
@@ -62,5 +64,41 @@ TEST_P(RepairOfAShortFile, CountsTheWholeRecordsTheFileHolds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RepairOfAShortFile, ::testing::ValuesIn(shortSessionFiles()), CaseName());
+
+struct WholeFileCase
+{
+    const char *name;
+    QByteArray image;
+};
+
+void PrintTo(const WholeFileCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class RepairOfAWholeFile : public SessionFixture, public ::testing::WithParamInterface<WholeFileCase>
+{};
+
+// Records for every counted segment: nothing to repair.
+TEST_P(RepairOfAWholeFile, ChangesNothing)
+{
+    load(GetParam().image);
+    const QByteArray before = current().Raw();
+    const int rows = document.rowCount();
+    QSignalSpy resets(&document, &SessionDocument::aboutToReset);
+
+    document.repair();
+
+    EXPECT_EQ(current().Raw(), before);
+    EXPECT_EQ(document.rowCount(), rows);
+    EXPECT_EQ(resets.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RepairOfAWholeFile,
+                         ::testing::Values(WholeFileCase{"EveryRecordHeld", SessionImage(3)},
+                                           WholeFileCase{"MoreRecordsThanCounted", SessionImage(3).header(0, 2)},
+                                           WholeFileCase{"Version1", SessionImage(4, 1)},
+                                           WholeFileCase{"NoSegment", SessionImage(0)}),
+                         CaseName());
 
 } // namespace

@@ -50,7 +50,7 @@ TEST_P(MovingRows, GivesTheOrderOfARowDrag)
     const MoveCase &c = GetParam();
     document.moveSegments(c.rows, c.before, c.leaveCopies);
     EXPECT_EQ(order(), c.order);
-    EXPECT_EQ(current().Header().Value(0), c.order.size());
+    EXPECT_EQ(current().Header().Value(HeaderWord::Count), c.order.size());
     EXPECT_EQ(document.undoCount(), 1);
 }
 
@@ -306,7 +306,7 @@ TEST_F(Rescale, StretchesEveryTimeToTheNewLength)
     loadTimes({0, 3000, 6000, 4550});
     EXPECT_EQ(document.rescaleTimes(195), QList<int>{});
     EXPECT_EQ(times(), (QStringList{"0.00", "43.33", "86.66", "65.72"}));
-    EXPECT_EQ(current().Header().Value(2), 195);
+    EXPECT_EQ(current().Header().Value(HeaderWord::Length), 195);
     EXPECT_EQ(document.undoCount(), 1);
     ASSERT_TRUE(document.undo());
     EXPECT_EQ(times(), (QStringList{"0.00", "30.00", "60.00", "45.50"}));
@@ -317,7 +317,7 @@ TEST_F(Rescale, LeavesATimeThatWouldNotFitAndNamesItsRow)
     loadTimes({0, 60000, 1000});
     EXPECT_EQ(document.rescaleTimes(4210), QList<int>{1});
     EXPECT_EQ(times(), (QStringList{"0.00", "600.00", "69.02"}));
-    EXPECT_EQ(current().Header().Value(2), 669);
+    EXPECT_EQ(current().Header().Value(HeaderWord::Length), 669);
 }
 
 TEST_F(Rescale, ToZeroMakesEveryTimeZero)
@@ -325,7 +325,7 @@ TEST_F(Rescale, ToZeroMakesEveryTimeZero)
     loadTimes({0, 3000, 6000});
     document.rescaleTimes(0);
     EXPECT_EQ(times(), (QStringList{"0.00", "0.00", "0.00"}));
-    EXPECT_EQ(current().Header().Value(2), 0);
+    EXPECT_EQ(current().Header().Value(HeaderWord::Length), 0);
 }
 
 TEST_F(Rescale, OfASessionShorterThanASecondChangesNothing)

@@ -506,6 +506,49 @@ TEST_F(MainWindowEditingTest, AVersionOneSessionHidesTheColourControls)
     EXPECT_FALSE(window->GCSPopup()->isVisibleTo(window));
 }
 
+struct VersionWordCase
+{
+    const char *name;
+    quint16 word;
+    const char *shown;
+    int columns;
+    // Whether choosing "1", and "2", in the version pop-up rebuilds.
+    bool choosingOneRebuilds;
+    bool choosingTwoRebuilds;
+};
+
+void PrintTo(const VersionWordCase &c, std::ostream *out)
+{
+    *out << "version word " << c.word;
+}
+
+class VersionWord : public MainWindowEditingTest, public ::testing::WithParamInterface<VersionWordCase>
+{};
+
+TEST_P(VersionWord, ShowsAsOneUnlessItIsTwoAndOnlyAChoiceThatDiffersRebuilds)
+{
+    const VersionWordCase &c = GetParam();
+    MainWindow *window = MainWindowFixture::start(SessionImage(2, c.word));
+    EXPECT_EQ(window->TVQVerPopup()->currentText(), QLatin1StringView(c.shown));
+    EXPECT_EQ(grid()->ColumnCount(), c.columns);
+
+    for (const auto &[item, rebuilds] : {std::pair{0, c.choosingOneRebuilds}, std::pair{1, c.choosingTwoRebuilds}}) {
+        window->TVQVerPopup()->setCurrentIndex(item);
+        emit window->TVQVerPopup()->activated(item);
+        EXPECT_EQ(undoSteps(), rebuilds ? 1 : 0) << "item " << item;
+        document().undo();
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, VersionWord, ::testing::Values(
+    VersionWordCase{"Zero", 0, "1", 11, false, true},
+    VersionWordCase{"One", 1, "1", 11, false, true},
+    VersionWordCase{"Two", 2, "2", 21, true, false},
+    VersionWordCase{"Three", 3, "1", 1, false, false}),
+    CaseName());
+// clang-format on
+
 TEST_F(MainWindowEditingTest, TheGridsDoubleClickOpensTheSegmentWindowAndClosingTheMainWindowClosesIt)
 {
     MainWindow *window = start(3);

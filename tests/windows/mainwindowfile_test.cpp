@@ -80,6 +80,14 @@ TEST_F(MainWindowFileTest, SaveWritesTheImageByteForByteUnderTheChosenName)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavani Basic Session Editor - Copy.tvq"));
 }
 
+TEST_F(MainWindowFileTest, SavingAnUnchangedSessionUnderAnotherNameRetitlesTheWindow)
+{
+    openSession();
+    dialogs.saveFileResults.enqueue(QDir(folder.path()).filePath(QStringLiteral("Copy.tvq")));
+    EXPECT_TRUE(window->Save());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavani Basic Session Editor - Copy.tvq"));
+}
+
 TEST_F(MainWindowFileTest, CancelledSaveChangesNothing)
 {
     const QString original = openSession();
