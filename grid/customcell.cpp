@@ -103,7 +103,7 @@ void CustomCell::Activate()
         return;
 
     m_field = m_table->fieldOf(column);
-    m_cellType = ColumnSetting::of(m_field).Type;
+    m_cellType = m_table->ColumnSettings(column).Type;
     if (m_cellType == ColumnSetting::NumericEditor) {
         m_spinTextField->clear();
         const bool hundredths = SegmentFields::isHundredths(m_field);
@@ -133,7 +133,7 @@ QRect CustomCell::placeOver(const QRect &cell, int column) const
 {
     // The column's editor, not the last one's: the view places the editor
     // before it activates it.
-    const bool names = ColumnSetting::of(m_table->fieldOf(column)).Type == ColumnSetting::NameEditor;
+    const bool names = m_table->ColumnSettings(column).Type == ColumnSetting::NameEditor;
     const int extra = names ? DropDownExtraWidth : SpinExtraWidth;
     // 2 pixels above and below the row, as laid out; none while the row is
     // out of sight, so nothing of the editor shows over the rows that are.

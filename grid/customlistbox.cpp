@@ -116,12 +116,9 @@ int CustomListBox::fieldOf(int column) const
     return m_model->fieldOf(column);
 }
 
-QList<ColumnSetting> CustomListBox::ColumnSettings() const
+const ColumnSetting &CustomListBox::ColumnSettings(int column) const
 {
-    QList<ColumnSetting> settings;
-    for (int column = 0; column < ColumnSetting::LaidOutColumns; ++column)
-        settings.append(m_model->settingOf(column));
-    return settings;
+    return m_model->settingOf(column);
 }
 
 int CustomListBox::FindColByField(int field) const
@@ -236,7 +233,7 @@ void CustomListBox::setColumnCount(int count)
 
 int CustomListBox::fittedWidth(int column) const
 {
-    const ColumnSetting &setting = m_model->settingOf(column);
+    const ColumnSetting &setting = ColumnSettings(column);
     const QHeaderView *headings = horizontalHeader();
     const int headingMargins = 2 * headings->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, headings);
     const int headingWidth = headings->fontMetrics().horizontalAdvance(setting.Heading) + headingMargins;
@@ -274,17 +271,17 @@ void CustomListBox::setWidthActual(int column, int width)
 
 QString CustomListBox::Heading(int column) const
 {
-    return m_model->settingOf(column).Heading;
+    return ColumnSettings(column).Heading;
 }
 
 int CustomListBox::ColumnAlignment(int column) const
 {
-    return m_model->settingOf(column).Alignment;
+    return ColumnSettings(column).Alignment;
 }
 
 int CustomListBox::ColumnAlignmentOffset(int column) const
 {
-    return m_model->settingOf(column).AlignmentOffset;
+    return ColumnSettings(column).AlignmentOffset;
 }
 
 int CustomListBox::ScrollPosition() const

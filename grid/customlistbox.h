@@ -48,8 +48,8 @@ public:
 
     // The field a display column shows (-1 for the segment numbers).
     int fieldOf(int column) const;
-    // Entry c is the laid-out setting of the field display column c shows.
-    QList<ColumnSetting> ColumnSettings() const;
+    // The laid-out setting of the field display column shows.
+    const ColumnSetting &ColumnSettings(int column) const;
     // The display column showing field, or -1.
     int FindColByField(int field) const;
     // Closes an open cell edit without writing it.

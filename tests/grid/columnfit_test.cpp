@@ -55,7 +55,7 @@ TEST_P(ColumnWidthsAtATextSize, HoldTheWidestTextOfEachField)
     marked.setItalic(true);
     const QFontMetrics metrics(marked);
     for (int column = 0; column < ColumnSetting::LaidOutColumns; ++column) {
-        const ColumnSetting setting = grid.ColumnSettings()[column];
+        const ColumnSetting &setting = grid.ColumnSettings(column);
         for (const QString &text : textsOf(grid.fieldOf(column))) {
             EXPECT_LE(metrics.horizontalAdvance(text) + 2 * ColumnFit::TextMargin, grid.WidthActual(column))
                 << "column " << column << ", text " << text.toStdString();
@@ -91,7 +91,7 @@ TEST_P(ColumnWidthsAtATextSize, LeaveAHiddenColumnHidden)
     grid.setTextSize(GetParam());
     EXPECT_EQ(grid.WidthActual(18), 0);
     grid.setColumnShown(18, true);
-    EXPECT_GE(grid.WidthActual(18), grid.ColumnSettings()[18].Width);
+    EXPECT_GE(grid.WidthActual(18), grid.ColumnSettings(18).Width);
 }
 
 // clang-format off

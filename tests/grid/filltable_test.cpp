@@ -124,19 +124,18 @@ INSTANTIATE_TEST_SUITE_P(Table, StoredNameIndex, ::testing::Values(
 
 TEST_F(FillTable, ColumnsAreLaidOutWithTheirFieldsEditorsAndAlignments)
 {
-    const auto &settings = grid.ColumnSettings();
-    ASSERT_EQ(settings.size(), 21);
-    EXPECT_EQ(settings[0].Type, ColumnSetting::NoEditor);
-    EXPECT_EQ(settings[0].Heading, QStringLiteral(" "));
-    EXPECT_EQ(settings[1].Heading, QStringLiteral("Time"));
-    EXPECT_EQ(settings[1].Width, 65);
-    EXPECT_EQ(settings[1].Alignment, 3);
-    EXPECT_EQ(settings[5].Alignment, 2);
-    EXPECT_EQ(settings[5].Type, ColumnSetting::NumericEditor);
+    ASSERT_EQ(grid.ColumnCount(), 21);
+    EXPECT_EQ(grid.ColumnSettings(0).Type, ColumnSetting::NoEditor);
+    EXPECT_EQ(grid.ColumnSettings(0).Heading, QStringLiteral(" "));
+    EXPECT_EQ(grid.ColumnSettings(1).Heading, QStringLiteral("Time"));
+    EXPECT_EQ(grid.ColumnSettings(1).Width, 65);
+    EXPECT_EQ(grid.ColumnSettings(1).Alignment, 3);
+    EXPECT_EQ(grid.ColumnSettings(5).Alignment, 2);
+    EXPECT_EQ(grid.ColumnSettings(5).Type, ColumnSetting::NumericEditor);
     for (int column : {11, 12, 13, 17}) {
-        EXPECT_EQ(settings[column].Type, ColumnSetting::NameEditor) << column;
-        EXPECT_EQ(settings[column].Alignment, 1) << column;
-        EXPECT_EQ(settings[column].AlignmentOffset, -1) << column;
+        EXPECT_EQ(grid.ColumnSettings(column).Type, ColumnSetting::NameEditor) << column;
+        EXPECT_EQ(grid.ColumnSettings(column).Alignment, 1) << column;
+        EXPECT_EQ(grid.ColumnSettings(column).AlignmentOffset, -1) << column;
     }
     for (int column = 0; column < 21; ++column)
         EXPECT_EQ(grid.fieldOf(column), column - 1);
