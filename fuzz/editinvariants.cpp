@@ -95,10 +95,11 @@ void EditInvariants::checkRowCounts() const
                  .arg(counted)
                  .arg(documentRows));
     // Column swaps only rearrange: the numbers stay first, each field shows once.
-    QList<int> shown = ColumnOrder::of(m_grid);
-    std::sort(shown.begin() + 1, shown.end());
-    if (shown != ColumnOrder::laidOut())
-        fail(QStringLiteral("the grid's columns show the fields %1").arg(describeOrder(ColumnOrder::of(m_grid))));
+    const QList<int> order = ColumnOrder::of(m_grid);
+    QList<int> sorted = order;
+    std::sort(sorted.begin() + 1, sorted.end());
+    if (sorted != ColumnOrder::laidOut())
+        fail(QStringLiteral("the grid's columns show the fields %1").arg(describeOrder(order)));
     for (int row = 0; row < rows; ++row) {
         if (m_grid.Cell(row, 0) != QString::number(row))
             fail(QStringLiteral("row %1 shows the segment number '%2'").arg(row).arg(m_grid.Cell(row, 0)));
