@@ -135,6 +135,12 @@ void CustomListBox::cancelCellEdit()
     CC->Cancel();
 }
 
+void CustomListBox::commitCellEdit()
+{
+    if (CurrentRow() >= 0)
+        CC->Deactivate();
+}
+
 // --- the list's members ----------------------------------------------------
 
 int CustomListBox::ListCount() const
@@ -468,8 +474,7 @@ void CustomListBox::mouseDoubleClickEvent(QMouseEvent *event)
 
 void CustomListBox::openSegmentWindowOn(int row)
 {
-    if (CurrentRow() >= 0)
-        CC->Deactivate();
+    commitCellEdit();
     emit segmentWindowRequested(row);
 }
 

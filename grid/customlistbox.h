@@ -54,6 +54,8 @@ public:
     int FindColByField(int field) const;
     // Closes an open cell edit without writing it.
     void cancelCellEdit();
+    // Commits an open cell edit, in sight or scrolled away, as Return does.
+    void commitCellEdit();
 
     // Repaints at once; the changed-cell marks show in this repaint only.
     void ReDraw();

@@ -594,8 +594,7 @@ void MainWindow::FixAndReload()
 
 bool MainWindow::CheckNeedSave()
 {
-    // Edits in the segment window belong to what is saved or discarded.
-    SegWindow::updateSessionIfOpen();
+    commitTypedValues();
     if (!m_document->isModified())
         return false;
     const Dialogs::Answer answer = Services::dialogs().askYesNoCancel(
@@ -607,6 +606,14 @@ bool MainWindow::CheckNeedSave()
     case Dialogs::Answer::No: return false;
     }
     return false;
+}
+
+void MainWindow::commitTypedValues()
+{
+    // The cell edit first: the segment window's write-back is a rebuild,
+    // which drops the edit's extra selected cells.
+    SessionTable()->commitCellEdit();
+    SegWindow::updateSessionIfOpen();
 }
 
 void MainWindow::showMessage(const QString &text)
@@ -662,8 +669,7 @@ bool MainWindow::_FileOpen_Action()
 
 bool MainWindow::_FileSave_Action()
 {
-    // Edits in the segment window belong to what is saved.
-    SegWindow::updateSessionIfOpen();
+    commitTypedValues();
     Save();
     return true;
 }

@@ -134,6 +134,9 @@ private:
     void TextSizeUpDown_Down();
     void CheckForTavaniTimer_Action();
 
+    // What is typed into an open cell edit or the segment window becomes
+    // part of the session, so that a save writes it and the question sees it.
+    void commitTypedValues();
     void showMessage(const QString &text);
     // Starts another instance of this program with the given arguments.
     void relaunch(const QStringList &arguments);
