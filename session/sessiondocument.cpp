@@ -475,6 +475,15 @@ void SessionDocument::editEnd(const HeaderChoice &choice)
         std::fill(next.begin() + std::min(start, next.size()), next.end(), '\0');
 
     const QList<int> fields = fieldsWritten(newFields);
+    // Records of a new length hold fields that no shown column names; each
+    // keeps its segment's value, as if its column were shown.
+    QList<int> unnamed;
+    if (newRecord != oldRecord) {
+        for (int field = 0; field < newFields; ++field) {
+            if (!fields.contains(field))
+                unnamed << field;
+        }
+    }
     const int time = SegmentFields::number(SegmentField::Time);
     if (m_rows > 0 && fields.contains(time)) // the first segment's time is always 0
         m_typed.set(0, time, Format::number(Fixed4(), Patterns::Hundredths));
@@ -498,19 +507,24 @@ void SessionDocument::editEnd(const HeaderChoice &choice)
         }
         const char *oldRecordBytes =
             quint64(row) < oldRecords ? oldImage.constData() + start + oldRecord * row : nullptr;
-        for (int field : fields) {
-            std::optional<quint16> value;
-            if (const QString *typed = typedRow ? m_typed.find(row, field) : nullptr)
-                value = tvqSegment::valueOf(field, *typed, readField(record, field));
-            else if (field < oldFields)
-                value = canonical(field, oldRecordBytes ? readField(oldRecordBytes, field) : valueAt(row, field));
-            else if (const std::optional<quint8> shelved = m_shelved.value(row, field))
-                value = canonical(field, *shelved);
-            else
-                value = tvqSegment::valueOf(field, u"", readField(record, field));
+        // The value a field keeps when no text was typed for it.
+        const auto keptValue = [&](int field) -> std::optional<quint16> {
+            if (field < oldFields)
+                return canonical(field, oldRecordBytes ? readField(oldRecordBytes, field) : valueAt(row, field));
+            if (const std::optional<quint8> shelved = m_shelved.value(row, field))
+                return canonical(field, *shelved);
+            return tvqSegment::valueOf(field, u"", readField(record, field));
+        };
+        const auto write = [record](int field, std::optional<quint16> value) {
             if (value)
                 writeField(record, field, *value);
+        };
+        for (int field : fields) {
+            const QString *typed = typedRow ? m_typed.find(row, field) : nullptr;
+            write(field, typed ? tvqSegment::valueOf(field, *typed, readField(record, field)) : keptValue(field));
         }
+        for (int field : unnamed)
+            write(field, keptValue(field));
     }
     tvqSession fresh(std::move(next));
     tvqHeader header = fresh.Header();

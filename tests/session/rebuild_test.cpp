@@ -192,6 +192,88 @@ TEST_F(VersionSwitch, AFieldMovedIntoTheFirstColumnsIsNotWrittenPastItsRecord)
     EXPECT_EQ(current().Raw().size(), (6 + 7 * 2) * 2);
 }
 
+// Every field of every segment tells the segment and the field apart, in the
+// form its text gives back: times, hundredths, percentages and names.
+QByteArray everyFieldSet(int segments)
+{
+    SessionImage image(segments);
+    for (int n = 0; n < segments; ++n) {
+        image.field(n, 0, quint16(n == 0 ? 0 : 1500 + 100 * n));
+        for (int f = 1; f <= 3; ++f)
+            image.field(n, f, quint16(100 * f + n));
+        for (int f = 4; f <= 9; ++f)
+            image.field(n, f, quint16(51 * ((n + f) % 5 + 1)));
+        image.upperFields(n);
+    }
+    return image.field(0, 9, 128).lengthFromTimes();
+}
+
+struct ColumnOrderCase
+{
+    const char *name;
+    // Which field each display column after the segment numbers shows.
+    QList<int> fields;
+};
+
+void PrintTo(const ColumnOrderCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class VersionSwitchWithColumnsMoved : public SessionFixture, public ::testing::WithParamInterface<ColumnOrderCase>
+{
+protected:
+    void SetUp() override
+    {
+        load(everyFieldSet(3));
+        before = current().Raw();
+        document.setColumnFields(QList<int>{-1} + GetParam().fields);
+    }
+
+    // Fields first to last of every segment read as they did before.
+    void expectFieldsAsBefore(int first, int last) const
+    {
+        const tvqSession old(before);
+        for (int n = 0; n < 3; ++n) {
+            for (int f = first; f <= last; ++f)
+                EXPECT_EQ(current().segment(n).Value(quint8(f)), old.segment(n).Value(quint8(f)))
+                    << "segment " << n << " field " << f;
+        }
+        EXPECT_EQ(current().Header().Value(HeaderWord::Length), old.Header().Value(HeaderWord::Length));
+    }
+
+    QByteArray before;
+};
+
+// A field that no column of the shorter records shows keeps its value.
+TEST_P(VersionSwitchWithColumnsMoved, TwoToOneKeepsEveryFieldOfTheRecords)
+{
+    document.setVersion(1);
+    ASSERT_EQ(current().FieldsPerSeg(), 10);
+    expectFieldsAsBefore(0, 9);
+}
+
+TEST_P(VersionSwitchWithColumnsMoved, TwoToOneAndBackKeepsEveryField)
+{
+    document.setVersion(1);
+    document.setVersion(2);
+    ASSERT_EQ(current().FieldsPerSeg(), 20);
+    expectFieldsAsBefore(0, 19);
+    EXPECT_EQ(current().Raw(), before);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(ColumnOrders, VersionSwitchWithColumnsMoved, ::testing::Values(
+    ColumnOrderCase{"AsLaidOut", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
+    ColumnOrderCase{"ColourSetInColumnTenVolumeInEleven",
+                    {0, 1, 2, 3, 4, 5, 6, 7, 8, 16, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19}},
+    ColumnOrderCase{"WaveformInColumnOneTimeInEleven",
+                    {10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
+    ColumnOrderCase{"LightPhaseInTheLastColumn",
+                    {0, 1, 2, 3, 19, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 4}}),
+    CaseName());
+// clang-format on
+
 using TypedText = Rebuild;
 
 // The grid shows what was typed until the next load or undo, even where
