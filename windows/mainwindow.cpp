@@ -287,9 +287,7 @@ void MainWindow::createHeaderControls()
     for (QWidget *header : {static_cast<QWidget *>(m_globalColorSetPopup), static_cast<QWidget *>(m_colorModePopup),
                             static_cast<QWidget *>(m_versionPopup), static_cast<QWidget *>(m_sessionLength)})
         header->setEnabled(false);
-    // Every step of the session length rescales the segment times.
-    connect(m_sessionLength, &TimeControl::stepped, this,
-            [this] { ScaleSegTime(m_sessionLength->Time(), *SessionTable()); });
+    connect(m_sessionLength, &TimeControl::stepped, this, &MainWindow::SessTime_Stepped);
 }
 
 void MainWindow::createButtons()
@@ -779,6 +777,15 @@ void MainWindow::TVQVerPopup_Change()
     const quint16 chosen = quint16(TVQVerPopup()->currentIndex() + 1);
     if (header.Value(HeaderWord::Version) <= 2 && chosen != header.shownVersion())
         m_document->setVersion(chosen);
+}
+
+// Every step of the session length rescales the segment times. The fields
+// then show the length the session has, also when the step changed nothing.
+void MainWindow::SessTime_Stepped()
+{
+    ScaleSegTime(SessTime()->Time(), *SessionTable());
+    if (m_document->isOpen())
+        SessTime()->setTime(m_document->session().Header().Value(HeaderWord::Length));
 }
 
 void MainWindow::SplitButton_Action()

@@ -126,6 +126,7 @@ private:
     void GCSPopup_Change();
     void CCMPopup_Change();
     void TVQVerPopup_Change();
+    void SessTime_Stepped();
     void SplitButton_Action();
 
     void VersionLabel_MouseEnter();
