@@ -89,6 +89,12 @@ QString copyFailure(const QString &lineEnd, const QString &commandOutput)
     return QStringLiteral("Error Copying File!") + lineEnd + lineEnd + QStringLiteral("Error: ") + commandOutput;
 }
 
+QString copyFailureWithFileLeft(const QString &lineEnd, const QString &commandOutput, const QString &fileName)
+{
+    return copyFailure(lineEnd, commandOutput) + lineEnd + fileName
+           + QStringLiteral(" could not be removed from the device.");
+}
+
 QString copyCheck(const QString &lineEnd)
 {
     return QStringLiteral("Firmware did not copy.") + lineEnd + lineEnd + QStringLiteral("Please try again.");

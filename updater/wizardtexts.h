@@ -23,6 +23,9 @@ QString doneText(const QString &lineEnd);
 QString deviceNotFound(const QString &lineEnd);
 QString deleteFailed(const QString &lineEnd);
 QString copyFailure(const QString &lineEnd, const QString &commandOutput);
+// The copy-failure message when what the copy left under the firmware's name
+// could not be removed from the device.
+QString copyFailureWithFileLeft(const QString &lineEnd, const QString &commandOutput, const QString &fileName);
 QString copyCheck(const QString &lineEnd);
 QString ejectFailure(const QString &lineEnd, const QString &deviceName, const QString &commandOutput);
 // The device's drive holds more than the wizard left there, so it is not

@@ -73,17 +73,20 @@ bool isUpdateModeRoot(const QString &rootPath)
     return items.size() == 1 && sameText(items.first(), UpdateModeItem);
 }
 
-// Removes the root's entries except the one named keep. Never recursive: a
-// folder goes only when it is empty.
+// Never recursive: a folder goes only when it is empty.
+bool removeRootItem(const QString &rootPath, const QFileInfo &entry)
+{
+    if (entry.isDir() && !entry.isSymLink())
+        return QDir(rootPath).rmdir(entry.fileName());
+    return QFile::remove(entry.filePath());
+}
+
+// Removes the root's entries except the one named keep.
 void deleteRootItems(const QString &rootPath, const QString &keep = {})
 {
     for (const QFileInfo &entry : rootEntries(rootPath)) {
-        if (!keep.isEmpty() && sameText(entry.fileName(), keep))
-            continue;
-        if (entry.isDir() && !entry.isSymLink())
-            QDir(rootPath).rmdir(entry.fileName());
-        else
-            QFile::remove(entry.filePath());
+        if (keep.isEmpty() || !sameText(entry.fileName(), keep))
+            removeRootItem(rootPath, entry);
     }
 }
 
@@ -423,8 +426,11 @@ bool WizardWindow::copyStep()
 void WizardWindow::finishCopy(const Processes::Result &result)
 {
     const QString lineEnd = WizardTexts::buildLineEnd();
+    const QString name = QFileInfo(m_newFWFile).fileName();
     if (!succeeded(result)) {
-        showMessage(WizardTexts::copyFailure(lineEnd, QString::fromLocal8Bit(result.output)));
+        const QString output = QString::fromLocal8Bit(result.output);
+        showMessage(removeFailedCopy(name) ? WizardTexts::copyFailure(lineEnd, output)
+                                           : WizardTexts::copyFailureWithFileLeft(lineEnd, output, name));
         return;
     }
     if (!isStillTheDevice(*m_ioVol)) {
@@ -432,7 +438,6 @@ void WizardWindow::finishCopy(const Processes::Result &result)
         return;
     }
     const QString root = m_ioVol->rootPath;
-    const QString name = QFileInfo(m_newFWFile).fileName();
     // Only what came with the copy is cleared; without the copied file there
     // the volume is left as it is.
     if (containsText(rootItems(root), name))
@@ -442,6 +447,18 @@ void WizardWindow::finishCopy(const Processes::Result &result)
         advance();
     else
         showMessage(WizardTexts::copyCheck(lineEnd));
+}
+
+bool WizardWindow::removeFailedCopy(const QString &name)
+{
+    // Another volume mounted at the device's root in the meantime is not
+    // touched; whatever the copy left on the device then stays there.
+    if (!isStillTheDevice(*m_ioVol))
+        return false;
+    // The volume was empty before the copy, so an item of this name is the
+    // copy's.
+    const QFileInfo leftover(QDir(m_ioVol->rootPath).filePath(name));
+    return !leftover.exists() || removeRootItem(m_ioVol->rootPath, leftover);
 }
 
 bool WizardWindow::ejectStep()

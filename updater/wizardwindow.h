@@ -98,6 +98,10 @@ private:
     void finishCopy(const Processes::Result &result);
     bool ejectStep();
     void finishEject(const Processes::Result &result);
+    // Removes what a failed copy left on the device under the firmware's
+    // name, so that the device never loads a partial firmware; false when
+    // it may still be there.
+    bool removeFailedCopy(const QString &name);
 
     void advance();
     void deviceLost();

@@ -10,8 +10,9 @@
 
 namespace {
 
-// Where a row drag is let go: on the upper or the lower half of a row.
-enum class Half { Upper, Lower };
+// Where a row drag is let go: on the upper or the lower half of a row, or on
+// the empty area of the grid below it (the last row's).
+enum class Half { Upper, Lower, Below };
 
 struct MouseDragCase
 {
@@ -58,6 +59,8 @@ protected:
     QPoint pointOn(int row, Half half) const
     {
         const QRect cell = grid.visualRect(grid.model()->index(row, 0));
+        if (half == Half::Below)
+            return {cell.center().x(), (cell.bottom() + grid.viewport()->height()) / 2};
         const int quarter = cell.height() / 4;
         return {cell.center().x(), half == Half::Upper ? cell.top() + quarter : cell.bottom() - quarter};
     }
@@ -68,7 +71,10 @@ TEST_P(RowDragByMouse, AltCountsAsTheDragBegins)
     const MouseDragCase &c = GetParam();
     load(9);
     grid.selectRows(c.rows);
-    dragRows(c.rows.first(), pointOn(c.dropRow, c.half), c.atStart, c.atDrop);
+    const QPoint dropAt = pointOn(c.dropRow, c.half);
+    // On the row the case names, or on none: nine rows leave room below.
+    ASSERT_EQ(grid.rowAt(dropAt.y()), c.half == Half::Below ? -1 : c.dropRow);
+    dragRows(c.rows.first(), dropAt, c.atStart, c.atDrop);
     EXPECT_EQ(segmentOrder(), c.order);
     EXPECT_EQ(undoCount(), 1);
 }
@@ -84,7 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Table, RowDragByMouse, ::testing::Values(
     MouseDragCase{"UpperHalfOfRow8LandsBeforeIt", {2, 3}, 8, Half::Upper, {}, {}, {0, 1, 4, 5, 6, 7, 2, 3, 8}},
     MouseDragCase{"LowerHalfOfRow8LandsAfterIt", {2, 3}, 8, Half::Lower, {}, {}, {0, 1, 4, 5, 6, 7, 8, 2, 3}},
     MouseDragCase{"UpperHalfOfRow1LandsBeforeIt", {5, 6}, 1, Half::Upper, {}, {}, {0, 5, 6, 1, 2, 3, 4, 7, 8}},
-    MouseDragCase{"LowerHalfOfRow1LandsAfterIt", {5, 6}, 1, Half::Lower, {}, {}, {0, 1, 5, 6, 2, 3, 4, 7, 8}}),
+    MouseDragCase{"LowerHalfOfRow1LandsAfterIt", {5, 6}, 1, Half::Lower, {}, {}, {0, 1, 5, 6, 2, 3, 4, 7, 8}},
+    // The empty area below the last row takes the rows to the end.
+    MouseDragCase{"MoveOntoEmptyAreaBelowLastRow", {2, 3}, 8, Half::Below, {}, {}, {0, 1, 4, 5, 6, 7, 8, 2, 3}},
+    MouseDragCase{"CopyOntoEmptyAreaBelowLastRow", {2, 3}, 8, Half::Below, Qt::AltModifier, Qt::AltModifier, {0, 1, 2, 3, 4, 5, 6, 7, 8, 2, 3}}),
     CaseName());
 // clang-format on
 

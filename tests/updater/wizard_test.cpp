@@ -1,5 +1,7 @@
 #include "tests/updater/updatertestbed.h"
 
+#include "tests/fakes/filesizelimit.h"
+#include "updater/platformcommand.h"
 #include "updater/wizardtexts.h"
 
 #include <QDir>
@@ -223,6 +225,87 @@ TEST(Wizard, ACopyThatCannotStartOrCrashesCountsAsFailed)
         EXPECT_EQ(bed.messages(),
                   QStringList{shown(WizardTexts::copyFailure(lineEnd(), QString::fromLatin1(result.output)))});
         EXPECT_EQ(bed.page(), WizardWindow::Updating);
+    }
+}
+
+TEST(Wizard, ACopyOntoAVolumeTooSmallLeavesNoPartOfTheFirmware)
+{
+    UpdaterTestBed bed;
+    bed.resources().addFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05"));
+    UpdaterTestBed *testBed = &bed;
+    Processes::Result copied;
+    qsizetype bytesCopied = -1;
+    bed.operations().afterCopy = [testBed, &copied, &bytesCopied](const Processes::Result &result) {
+        copied = result;
+        bytesCopied = testBed->deviceFile(SdFirmware).size();
+        return result;
+    };
+    bed.pressNext();
+    bed.pressNext();
+    {
+        const FileSizeLimit fullVolume(1024);
+        bed.pressNext();
+    }
+    ASSERT_FALSE(succeeded(copied));
+    EXPECT_EQ(bytesCopied, 1024);
+    EXPECT_EQ(bed.messages(),
+              QStringList{shown(WizardTexts::copyFailure(lineEnd(), QString::fromLocal8Bit(copied.output)))});
+    EXPECT_EQ(bed.page(), WizardWindow::Updating);
+    EXPECT_EQ(bed.deviceItems(), QStringList());
+}
+
+struct FailedCopyCase
+{
+    const char *name;
+    // What the copy leaves on the volume beside a file of the user's.
+    std::function<void(UpdaterTestBed &)> leave;
+    QStringList itemsLeft;
+    bool fileLeftReported;
+};
+
+TEST(Wizard, AFailedCopyRemovesTheFileItLeftUnderTheFirmwaresNameAndNothingElse)
+{
+    const QString partialFolder = SdFirmware + QStringLiteral("/part");
+    // clang-format off
+    const std::vector<FailedCopyCase> cases = {
+        {"a partial file",
+         [](UpdaterTestBed &bed) { bed.writeDeviceFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05", 100)); },
+         {QStringLiteral("notes.txt")}, false},
+        {"no file",
+         [](UpdaterTestBed &bed) { QFile::remove(QDir(bed.deviceRoot()).filePath(SdFirmware)); },
+         {QStringLiteral("notes.txt")}, false},
+        {"a folder that cannot be removed",
+         [partialFolder](UpdaterTestBed &bed) {
+             QFile::remove(QDir(bed.deviceRoot()).filePath(SdFirmware));
+             QDir(bed.deviceRoot()).mkpath(partialFolder);
+         },
+         {SdFirmware, QStringLiteral("notes.txt")}, true},
+        {"another volume mounted at the device's root",
+         [](UpdaterTestBed &bed) { bed.deviceVolume().label = QStringLiteral("USB STICK"); },
+         {SdFirmware, QStringLiteral("notes.txt")}, true},
+    };
+    // clang-format on
+    const QString output = QStringLiteral("No space left on device");
+    for (const FailedCopyCase &test : cases) {
+        SCOPED_TRACE(test.name);
+        UpdaterTestBed bed;
+        bed.resources().addFile(SdFirmware, UpdaterTestBed::firmwareImage("1.05"));
+        UpdaterTestBed *testBed = &bed;
+        bed.operations().afterCopy = [testBed, &test, output](const Processes::Result &) {
+            test.leave(*testBed);
+            testBed->writeDeviceFile(QStringLiteral("notes.txt"), "mine");
+            return Processes::Result{true, 1, output.toLocal8Bit()};
+        };
+        bed.pressNext();
+        bed.pressNext();
+        bed.pressNext();
+        const QString expected = test.fileLeftReported
+                                     ? WizardTexts::copyFailureWithFileLeft(lineEnd(), output, SdFirmware)
+                                     : WizardTexts::copyFailure(lineEnd(), output);
+        EXPECT_EQ(bed.messages(), QStringList{shown(expected)});
+        EXPECT_EQ(bed.page(), WizardWindow::Updating);
+        EXPECT_EQ(bed.deviceItems(), test.itemsLeft);
+        EXPECT_EQ(bed.deviceFile(QStringLiteral("notes.txt")), QByteArray("mine"));
     }
 }
 

@@ -40,6 +40,9 @@ TEST(WizardTexts, MessagesWordForWord)
               QStringLiteral("Old Firmware file could not be Deleted.\r\rPlease try again."));
     EXPECT_EQ(WizardTexts::copyFailure(CrLf, QStringLiteral("Access is denied.\r\n")),
               QStringLiteral("Error Copying File!\r\n\r\nError: Access is denied.\r\n"));
+    EXPECT_EQ(
+        WizardTexts::copyFailureWithFileLeft(Cr, QStringLiteral("Disk full"), QStringLiteral("Tavani.bin")),
+        QStringLiteral("Error Copying File!\r\rError: Disk full\rTavani.bin could not be removed from the device."));
     EXPECT_EQ(WizardTexts::copyCheck(CrLf), QStringLiteral("Firmware did not copy.\r\n\r\nPlease try again."));
     EXPECT_EQ(WizardTexts::ejectFailure(Cr, QStringLiteral("Velora"), QStringLiteral("Unmount failed")),
               QStringLiteral("Unable to Eject Velora!\r\rError: Unmount failed\r\rPlease disconnect your Velora, "
