@@ -1,5 +1,7 @@
 #include "platform/durablefile.h"
 
+#include "platform/filefailure.h"
+
 #include <QSaveFile>
 
 #include <cerrno>
@@ -26,13 +28,6 @@ std::optional<QString> syncToDisk(int handle)
     return qt_error_string(errno);
 }
 
-// The system's own words for the failure ("No space left on device") when it
-// gave any; Qt's text otherwise.
-QString reasonFor(const QSaveFile &file, int systemError)
-{
-    return systemError != 0 ? qt_error_string(systemError) : file.errorString();
-}
-
 } // namespace
 
 std::optional<QString> writeDurably(const QString &path, const QByteArray &bytes)
@@ -44,7 +39,7 @@ std::optional<QString> writeDurably(const QString &path, const QByteArray &bytes
     // is checked before it.
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString reason = reasonFor(file, errno);
+        const QString reason = fileFailureReason(file, errno);
         file.cancelWriting();
         return reason;
     }
@@ -54,6 +49,6 @@ std::optional<QString> writeDurably(const QString &path, const QByteArray &bytes
     }
     errno = 0;
     if (!file.commit())
-        return reasonFor(file, errno);
+        return fileFailureReason(file, errno);
     return std::nullopt;
 }

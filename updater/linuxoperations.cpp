@@ -1,5 +1,6 @@
 #include "updater/linuxoperations.h"
 
+#include "platform/filefailure.h"
 #include "platform/filesystemlabel.h"
 #include "updater/platformcommand.h"
 
@@ -92,11 +93,13 @@ Processes::Result LinuxOperations::copyFirmware(const QString &sourcePath, const
         const QByteArray chunk = source.read(1 << 16);
         if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
             return failure(source.errorString());
+        errno = 0;
         if (target.write(chunk) != chunk.size())
-            return failure(target.errorString());
+            return failure(fileFailureReason(target, errno));
     }
+    errno = 0;
     if (!target.flush())
-        return failure(target.errorString());
+        return failure(fileFailureReason(target, errno));
     if (::fsync(target.handle()) != 0 || !flushToDevice(volume.rootPath))
         return systemFailure();
     return {true, 0, {}};

@@ -4,6 +4,7 @@
 #include "platform/systemvolumes.h"
 #include "tests/fakes/fakedialogs.h"
 #include "tests/fakes/fakeprocesses.h"
+#include "tests/fakes/filesizelimit.h"
 #include "tests/fakes/tempresources.h"
 #include "tests/support/sessionimage.h"
 #include "updater/linuxoperations.h"
@@ -22,6 +23,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include <unistd.h>
 
@@ -80,6 +83,20 @@ TEST_F(LinuxOperationsTest, ACopyThatCannotReadOrWriteFailsWithTheReason)
     EXPECT_FALSE(succeeded(noSource));
     EXPECT_FALSE(noSource.output.isEmpty());
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("missing.bin"))));
+}
+
+TEST_F(LinuxOperationsTest, ACopyOntoAFullVolumeGivesTheSystemsReason)
+{
+    const QString source = m_dir.filePath(QStringLiteral("fw.bin"));
+    writeFile(source, QByteArray(300000, 'f'));
+    QDir(m_dir.path()).mkdir(QStringLiteral("volume"));
+    Processes::Result result;
+    {
+        const FileSizeLimit fullVolume(1024);
+        result = m_operations.copyFirmware(source, {m_dir.filePath(QStringLiteral("volume")), {}, {}, true});
+    }
+    EXPECT_FALSE(succeeded(result));
+    EXPECT_EQ(QString::fromLocal8Bit(result.output), qt_error_string(EFBIG));
 }
 
 TEST_F(LinuxOperationsTest, BlkidIsAskedWithAnArgumentListAndOnlyItsLineEndIsDropped)
