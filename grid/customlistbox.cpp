@@ -69,6 +69,8 @@ CustomListBox::CustomListBox(SessionDocument &document, QWidget *parent)
             CC->Cancel();
     });
     connect(&document, &SessionDocument::rebuilt, this, &CustomListBox::clearSelectedCells);
+    // The newest undo step may be another file's: a file just opened holds no changes.
+    connect(&document, &SessionDocument::loaded, this, [this] { setShowDiffs(false); });
 }
 
 CustomListBox::~CustomListBox() = default;

@@ -2,6 +2,7 @@
 
 #include "grid/customcell.h"
 #include "platform/colors.h"
+#include "tests/support/sessionimage.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -57,6 +58,23 @@ TEST_F(Painting, ChangedCellsAreMarkedUntilTheNextReDraw)
     EXPECT_FALSE(lookOf(grid, 2, 5).bold);
 
     grid.ReDraw();
+    EXPECT_FALSE(grid.ShowDiffs());
+    EXPECT_FALSE(lookOf(grid, 1, 5).bold);
+}
+
+// The undo steps of the session before stay, but nothing of a file just
+// opened is a change.
+TEST_F(Painting, AFileOpenedAfterACommitShowsNoMarks)
+{
+    load(2);
+    grid.StartEditingCell(1, 5);
+    grid.CC->SpinTextField()->setText(QStringLiteral("20%"));
+    grid.CC->Deactivate();
+    ASSERT_TRUE(lookOf(grid, 1, 5).bold);
+
+    load(SessionImage(2).field(1, 4, 255));
+
+    EXPECT_EQ(undoCount(), 1);
     EXPECT_FALSE(grid.ShowDiffs());
     EXPECT_FALSE(lookOf(grid, 1, 5).bold);
 }
