@@ -4,12 +4,17 @@
 #include "tests/support/activewindow.h"
 #include "tests/support/popups.h"
 
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
 
 namespace {
 
@@ -173,6 +178,109 @@ TEST_F(SpinControlInput, OtherKeysReachTheTextField)
     QTest::keyClick(text, Qt::Key_7);
     EXPECT_EQ(text->text(), QStringLiteral("12.7"));
     EXPECT_EQ(changes.count(), 0);
+}
+
+// Ways typed text reaches the field: key by key, as several keys in one
+// event, or as an input method's commit.
+struct Typing
+{
+    const char *name;
+    std::function<void(QLineEdit *field, const QString &text)> type;
+};
+
+const Typing Typings[] = {
+    {"OneKeyAtATime", [](QLineEdit *field, const QString &text) { QTest::keyClicks(field, text); }},
+    {"KeysTogether",
+     [](QLineEdit *field, const QString &text) {
+         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text, Qt::NoModifier);
+     }},
+    {"InputMethodCommit",
+     [](QLineEdit *field, const QString &text) {
+         QInputMethodEvent commit;
+         commit.setCommitString(text);
+         QApplication::sendEvent(field, &commit);
+     }},
+};
+
+struct RefusedKey
+{
+    const char *name;
+    bool percentEditor;
+    std::optional<double> shown; // shown and selected before typing; none: the field is empty
+    const char *typed;
+    const char *text;
+    const char *selected;
+};
+
+const RefusedKey RefusedKeys[] = {
+    {"MinusBeforeADigitInAnEmptyTwoDecimalField", false, std::nullopt, "-3", "3", ""},
+    {"MinusBeforeADigitInAnEmptyPercentField", true, std::nullopt, "-3", "3", ""},
+    {"MinusBetweenDigits", false, std::nullopt, "1-2", "12", ""},
+    {"LetterBetweenDigits", true, std::nullopt, "12x5", "125", ""},
+    {"DecimalPointInAPercentField", true, std::nullopt, "1.5%", "15%", ""},
+    {"FourthDigitInATwoDecimalField", false, std::nullopt, "1234.5", "123.5", ""},
+    {"MinusOverTheSelectedText", false, 12, "-", "12.00", "12.00"},
+    {"MinusThenADigitOverTheSelectedText", true, 40, "-3", "3", ""},
+};
+
+void PrintTo(const Typing &typing, std::ostream *out)
+{
+    *out << typing.name;
+}
+void PrintTo(const RefusedKey &key, std::ostream *out)
+{
+    *out << key.name;
+}
+
+using RefusedKeyCase = std::tuple<Typing, RefusedKey>;
+
+class RefusedKeyInTheTextField : public SpinControlInput, public ::testing::WithParamInterface<RefusedKeyCase>
+{};
+
+// A key the field refuses changes nothing, and the next key is taken as if
+// the refused one had never been pressed, however the keys arrive.
+TEST_P(RefusedKeyInTheTextField, ChangesNothingAndTheNextKeyIsTaken)
+{
+    const auto &[typing, key] = GetParam();
+    SpinControl *spin = key.percentEditor ? percent : hundredths;
+    QLineEdit *text = spin->SpinText();
+    text->setFocus();
+    if (key.shown) {
+        spin->Validate(*key.shown);
+        text->selectAll();
+    }
+    QSignalSpy changes(spin, &SpinControl::changed);
+
+    typing.type(text, QString::fromLatin1(key.typed));
+
+    EXPECT_EQ(text->text(), QLatin1StringView(key.text));
+    EXPECT_EQ(text->selectedText(), QLatin1StringView(key.selected));
+    EXPECT_EQ(changes.count(), 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, RefusedKeyInTheTextField,
+                         ::testing::Combine(::testing::ValuesIn(Typings), ::testing::ValuesIn(RefusedKeys)),
+                         [](const ::testing::TestParamInfo<RefusedKeyCase> &info) {
+                             return std::string(std::get<1>(info.param).name) + "By" + std::get<0>(info.param).name;
+                         });
+// clang-format on
+
+// An input method that commits text and goes on composing: the composition
+// still shows after the characters taken, the caret behind it.
+TEST_F(SpinControlInput, ACompositionGoesOnAfterACommitWithARefusedCharacter)
+{
+    QLineEdit *text = hundredths->SpinText();
+    text->setFocus();
+    QInputMethodEvent commitAndCompose(QStringLiteral("55"), {});
+    commitAndCompose.setCommitString(QStringLiteral("-3"));
+    QApplication::sendEvent(text, &commitAndCompose);
+    const QRect caret = text->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+
+    QInputMethodEvent composeAlone(QStringLiteral("55"), {});
+    QApplication::sendEvent(text, &composeAlone);
+    EXPECT_EQ(text->text(), QStringLiteral("3"));
+    EXPECT_EQ(caret, text->inputMethodQuery(Qt::ImCursorRectangle).toRect());
 }
 
 TEST_F(SpinControlInput, LeavingTheTextFieldValidatesWhatWasTyped)
