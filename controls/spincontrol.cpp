@@ -2,11 +2,11 @@
 
 #include "controls/fieldeditorhost.h"
 #include "controls/updownarrows.h"
+#include "platform/characterwiseinput.h"
 #include "platform/colors.h"
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,50 +39,6 @@ QRegularExpression inputPattern(bool percent)
 bool leavesTheField(Qt::FocusReason reason)
 {
     return reason != Qt::ActiveWindowFocusReason && !QApplication::activePopupWidget();
-}
-
-QStringList charactersOf(const QString &text)
-{
-    QStringList characters;
-    for (char32_t codePoint : text.toUcs4())
-        characters << QString::fromUcs4(&codePoint, 1);
-    return characters;
-}
-
-// Text that reaches the field in one piece (keys that arrive together, an
-// input method's commit) is handed on a character at a time, as typed keys
-// are: the field's validator weighs the whole insertion, so a character it
-// refuses would take every character that came with it.
-bool handedOnCharacterByCharacter(QLineEdit *field, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const QStringList characters = charactersOf(key->text());
-        if (characters.size() < 2)
-            return false;
-        for (const QString &character : characters) {
-            QKeyEvent single(QEvent::KeyPress, Qt::Key_unknown, key->modifiers(), character);
-            QCoreApplication::sendEvent(field, &single);
-        }
-        return true;
-    }
-    if (event->type() == QEvent::InputMethod) {
-        const auto *input = static_cast<QInputMethodEvent *>(event);
-        const QStringList characters = charactersOf(input->commitString());
-        // A commit that replaces text around the caret goes on whole.
-        if (characters.size() < 2 || input->replacementStart() != 0 || input->replacementLength() != 0)
-            return false;
-        for (const QString &character : characters) {
-            // What the input method goes on composing comes with the last.
-            const bool last = &character == &characters.last();
-            QInputMethodEvent single(last ? input->preeditString() : QString(),
-                                     last ? input->attributes() : QList<QInputMethodEvent::Attribute>());
-            single.setCommitString(character);
-            QCoreApplication::sendEvent(field, &single);
-        }
-        return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -196,7 +152,7 @@ bool SpinControl::HandleKeys(int key)
 bool SpinControl::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == SpinText()) {
-        if (handedOnCharacterByCharacter(SpinText(), event))
+        if (handOnCharacterwise(SpinText(), event))
             return true;
         if (event->type() == QEvent::KeyPress)
             return HandleKeys(static_cast<QKeyEvent *>(event)->key());

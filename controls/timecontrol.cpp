@@ -1,6 +1,7 @@
 #include "controls/timecontrol.h"
 
 #include "controls/updownarrows.h"
+#include "platform/characterwiseinput.h"
 #include "platform/colors.h"
 #include "platform/format.h"
 
@@ -116,6 +117,8 @@ void TimeControl::setTime(quint16 seconds)
 bool TimeControl::eventFilter(QObject *watched, QEvent *event)
 {
     auto *field = qobject_cast<QLineEdit *>(watched);
+    if (field && handOnCharacterwise(field, event))
+        return true;
     if (field && event->type() == QEvent::FocusIn) {
         fieldGotFocus(field);
         // The press that focused the field would place the caret and drop

@@ -3,6 +3,7 @@
 #include "grid/columnsetting.h"
 #include "grid/customlistbox.h"
 #include "platform/anchorlayout.h"
+#include "platform/characterwiseinput.h"
 #include "session/segmentfield.h"
 
 #include <QApplication>
@@ -200,6 +201,8 @@ bool CustomCell::event(QEvent *event)
 
 bool CustomCell::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_spinTextField && handOnCharacterwise(m_spinTextField, event))
+        return true;
     if (watched == m_spinTextField && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (const int code = keyCode(*key); code != 0)

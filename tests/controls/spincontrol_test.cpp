@@ -3,6 +3,7 @@
 #include "tests/controls/editorhostwindow.h"
 #include "tests/support/activewindow.h"
 #include "tests/support/popups.h"
+#include "tests/support/typing.h"
 
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -180,28 +181,6 @@ TEST_F(SpinControlInput, OtherKeysReachTheTextField)
     EXPECT_EQ(changes.count(), 0);
 }
 
-// Ways typed text reaches the field: key by key, as several keys in one
-// event, or as an input method's commit.
-struct Typing
-{
-    const char *name;
-    std::function<void(QLineEdit *field, const QString &text)> type;
-};
-
-const Typing Typings[] = {
-    {"OneKeyAtATime", [](QLineEdit *field, const QString &text) { QTest::keyClicks(field, text); }},
-    {"KeysTogether",
-     [](QLineEdit *field, const QString &text) {
-         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text, Qt::NoModifier);
-     }},
-    {"InputMethodCommit",
-     [](QLineEdit *field, const QString &text) {
-         QInputMethodEvent commit;
-         commit.setCommitString(text);
-         QApplication::sendEvent(field, &commit);
-     }},
-};
-
 struct RefusedKey
 {
     const char *name;
@@ -223,10 +202,6 @@ const RefusedKey RefusedKeys[] = {
     {"MinusThenADigitOverTheSelectedText", true, 40, "-3", "3", ""},
 };
 
-void PrintTo(const Typing &typing, std::ostream *out)
-{
-    *out << typing.name;
-}
 void PrintTo(const RefusedKey &key, std::ostream *out)
 {
     *out << key.name;

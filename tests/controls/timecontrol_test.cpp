@@ -1,6 +1,8 @@
 #include "controls/timecontrol.h"
 #include "controls/updownarrows.h"
 #include "tests/support/activewindow.h"
+#include "tests/support/testnames.h"
+#include "tests/support/typing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +158,20 @@ TEST_F(TimeControlTest, OtherKeysGoToTheFieldAndStepNothing)
     EXPECT_TRUE(field("SecText")->hasFocus());
     EXPECT_EQ(steps.count(), 0);
 }
+
+class TimeControlTyping : public TimeControlTest, public ::testing::WithParamInterface<Typing>
+{};
+
+// A character the field refuses is dropped alone, however the keys arrive.
+TEST_P(TimeControlTyping, KeepsWhatFollowsARefusedCharacter)
+{
+    QLineEdit *minutes = field("MinText");
+    minutes->setFocus();
+    GetParam().type(minutes, QStringLiteral("-3x5"));
+    EXPECT_EQ(minutes->text(), QStringLiteral("35"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typings, TimeControlTyping, ::testing::ValuesIn(Typings), CaseName());
 
 TEST_F(TimeControlTest, AFirstArrowClickFocusesTheMinutesAndStepsAMinute)
 {

@@ -2,6 +2,7 @@
 
 #include "grid/customcell.h"
 #include "tests/support/testnames.h"
+#include "tests/support/typing.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -149,6 +150,23 @@ TEST_F(CellEditor, SpinFieldTakesOnlyWhatItsPatternAllows)
     QTest::keyClicks(grid.CC->SpinTextField(), QStringLiteral("1.5%"));
     EXPECT_EQ(grid.CC->SpinTextField()->text(), QStringLiteral("15%"));
 }
+
+class CellEditorTyping : public GridFixture, public ::testing::WithParamInterface<Typing>
+{};
+
+// A character the field refuses is dropped alone, however the keys arrive.
+TEST_P(CellEditorTyping, KeepsWhatFollowsARefusedCharacter)
+{
+    load(3);
+    grid.StartEditingCell(1, 3);
+    GetParam().type(grid.CC->SpinTextField(), QStringLiteral("-3x.5"));
+    EXPECT_EQ(grid.CC->SpinTextField()->text(), QStringLiteral("3.5"));
+    grid.StartEditingCell(1, 5);
+    GetParam().type(grid.CC->SpinTextField(), QStringLiteral("-4x0%"));
+    EXPECT_EQ(grid.CC->SpinTextField()->text(), QStringLiteral("40%"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typings, CellEditorTyping, ::testing::ValuesIn(Typings), CaseName());
 
 TEST_F(CellEditor, DropDownListsTheNamesAndChoosesTheStoredValue)
 {
