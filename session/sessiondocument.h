@@ -20,7 +20,8 @@
 //
 // Cells are addressed by row (the segment number) and field; which display
 // column shows a field is the grid's business, except that a rebuild writes
-// only the fields shown in the first FieldsPerSeg columns (columnFields()).
+// only the fields shown in the first FieldsPerSeg columns (columnFields()):
+// the others keep their values, also when the records change length.
 class SessionDocument : public QObject
 {
     Q_OBJECT
