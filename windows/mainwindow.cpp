@@ -783,7 +783,9 @@ void MainWindow::TVQVerPopup_Change()
 // then show the length the session has, also when the step changed nothing.
 void MainWindow::SessTime_Stepped()
 {
-    ScaleSegTime(SessTime()->Time(), *SessionTable());
+    // Read first: committing an open cell edit refreshes the fields.
+    const quint16 length = SessTime()->Time();
+    ScaleSegTime(length, *SessionTable());
     if (m_document->isOpen())
         SessTime()->setTime(m_document->session().Header().Value(HeaderWord::Length));
 }
