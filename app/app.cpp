@@ -11,10 +11,10 @@
 
 namespace {
 
-App::DocumentOpener &documentOpener()
+App::DocumentRoad &documentRoad()
 {
-    static App::DocumentOpener opener;
-    return opener;
+    static App::DocumentRoad road;
+    return road;
 }
 
 void reportUnopened(const QString &path, const QString &reason)
@@ -53,9 +53,9 @@ QString App::Version() const
     return applicationVersion();
 }
 
-void App::setDocumentOpener(DocumentOpener opener)
+void App::setDocumentRoad(DocumentRoad road)
 {
-    documentOpener() = std::move(opener);
+    documentRoad() = std::move(road);
 }
 
 void App::OpenDocument(const QString &path)
@@ -77,9 +77,9 @@ QString App::documentFromArguments(const QStringList &arguments)
 
 bool App::event(QEvent *event)
 {
-    // Documents handed over by the desktop after launch (macOS).
+    // Documents handed over by the desktop (macOS).
     if (event->type() == QEvent::FileOpen) {
-        OpenDocument(static_cast<QFileOpenEvent *>(event)->file());
+        openHandedOverDocument(static_cast<QFileOpenEvent *>(event)->file());
         return true;
     }
     return QApplication::event(event);
@@ -96,11 +96,20 @@ void App::Event_OpenDocument(const QString &path)
         return;
     // The road is entered from event handlers: nothing may escape it.
     try {
-        if (const DocumentOpener &opener = documentOpener())
-            opener(path);
+        if (const auto &open = documentRoad().open)
+            open(path);
     } catch (const std::exception &error) {
         reportUnopened(path, QString::fromLocal8Bit(error.what()));
     } catch (...) {
         reportUnopened(path, QStringLiteral("an unexpected error"));
     }
+}
+
+void App::openHandedOverDocument(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    if (const auto &mayReplaceSession = documentRoad().mayReplaceSession; mayReplaceSession && !mayReplaceSession())
+        return;
+    OpenDocument(path);
 }

@@ -6,7 +6,7 @@
 
 // The editor's application object. Every session file is opened through
 // OpenDocument: File > Open and New, the device browser, a path given at
-// launch and the repair relaunch.
+// launch, the repair relaunch and a file the desktop hands over.
 class App : public QApplication
 {
     Q_OBJECT
@@ -35,10 +35,17 @@ public:
     // that cannot be loaded is reported and the current session stays.
     static void OpenDocument(const QString &path);
 
-    // How a session is opened: in the window that shows sessions, made
-    // anew when it was closed. Without one, nothing opens.
-    using DocumentOpener = std::function<void(const QString &path)>;
-    static void setDocumentOpener(DocumentOpener opener);
+    // How sessions open: in the window that shows them, made anew when it
+    // was closed, and whether the session that window shows may be
+    // replaced, asked before a document the desktop hands over while the
+    // program runs. Without an opener nothing opens; without the question
+    // such a document opens at once.
+    struct DocumentRoad
+    {
+        std::function<void(const QString &path)> open;
+        std::function<bool()> mayReplaceSession;
+    };
+    static void setDocumentRoad(DocumentRoad road);
 
     // The document handed over on the command line, if any: the first
     // argument Qt has not taken as one of its own options, made absolute.
@@ -51,4 +58,7 @@ protected:
 private:
     void Event_Open();
     static void Event_OpenDocument(const QString &path);
+    // A file the user opened from the desktop: it replaces the session only
+    // as File > Open would, after the unsaved-changes question.
+    static void openHandedOverDocument(const QString &path);
 };

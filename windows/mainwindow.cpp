@@ -606,6 +606,11 @@ bool MainWindow::CheckNeedSave()
     return false;
 }
 
+bool MainWindow::mayReplaceSession()
+{
+    return !exists() || !instance()->CheckNeedSave();
+}
+
 void MainWindow::commitTypedValues()
 {
     // The cell edit first: the segment window's write-back is a rebuild,
@@ -692,8 +697,7 @@ bool MainWindow::_ToolsUpdate_Action()
 bool MainWindow::_ToolsBrowser_Action()
 {
     // The browser may outlive this window.
-    BrowserWindow::setEditor(
-        {[window = QPointer<MainWindow>(this)] { return !window || !window->CheckNeedSave(); }, {}});
+    BrowserWindow::setEditor({&MainWindow::mayReplaceSession, {}});
     BrowserWindow *browser = BrowserWindow::instance();
     browser->raise();
     browser->activateWindow();

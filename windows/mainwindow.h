@@ -83,6 +83,9 @@ public:
     void EnableItems();
     // True when the pending New, Open, close or quit is to be abandoned.
     bool CheckNeedSave();
+    // The main window's unsaved-changes question, if there is a main window:
+    // true when the session it shows may be replaced.
+    static bool mayReplaceSession();
 
     // The menu commands; each returns whether it handled the command.
     bool _EditPaste_Action();

@@ -9,11 +9,12 @@ void StartUp(const QString &launchDocument)
 {
     // Sessions open in the main window, made again if it was closed while
     // another window of the program stayed open.
-    App::setDocumentOpener([](const QString &path) {
+    const auto openInMainWindow = [](const QString &path) {
         MainWindow *window = MainWindow::instance();
         window->show();
         window->openDocument(path);
-    });
+    };
+    App::setDocumentRoad({openInMainWindow, &MainWindow::mayReplaceSession});
     MainWindow *window = MainWindow::instance();
     window->show();
     if (!launchDocument.isEmpty())

@@ -1,13 +1,8 @@
+#include "tests/support/testmain.h"
+
 #include <QApplication>
 
-#include <gtest/gtest.h>
-
-// Widgets need an application object; the offscreen platform keeps the
-// tests free of any display.
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runTests<QApplication>(argc, argv);
 }
