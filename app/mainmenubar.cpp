@@ -59,9 +59,17 @@ void MainMenuBar::buildFileMenu()
     addSeparator(file, QStringLiteral("FileSeparator1"));
     QAction *quit = addItem(file, QStringLiteral("FileQuit"), QStringLiteral("E&xit"), QString(), true);
     quit->setMenuRole(QAction::QuitRole);
-    // Quitting closes the windows one by one, so each can ask about unsaved
-    // changes and stop it.
-    connect(quit, &QAction::triggered, qApp, &QApplication::closeAllWindows, Qt::QueuedConnection);
+    connect(quit, &QAction::triggered, this, &MainMenuBar::quit, Qt::QueuedConnection);
+}
+
+void MainMenuBar::quit()
+{
+    // The window holding the menus first: its question commits what is
+    // typed in every window, before another window closing writes back.
+    if (QWidget *holder = parentWidget(); holder && !holder->window()->close())
+        return;
+    // Then the rest one by one, each able to ask about unsaved changes and stop it.
+    QApplication::closeAllWindows();
 }
 
 void MainMenuBar::buildEditMenu()

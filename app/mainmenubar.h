@@ -28,6 +28,9 @@ public:
 private:
     MainMenuBar();
 
+    // File > Exit: every window closes, unless one of them keeps the program.
+    void quit();
+
     void buildFileMenu();
     void buildEditMenu();
     void buildToolsMenu();

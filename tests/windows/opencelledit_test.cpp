@@ -3,6 +3,7 @@
 #include "grid/customcell.h"
 #include "grid/customlistbox.h"
 #include "tests/windows/mainwindowfixture.h"
+#include "windows/segwindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -16,22 +17,39 @@
 namespace {
 
 constexpr int Rows = 40;
-constexpr int EditedRow = 1;
 constexpr int BeatField = 1;
 constexpr int WaveField = 10;
+constexpr int SegmentWindowRow = 30;
 
 // A cell edit left open, and what the session holds once it is committed.
 struct OpenEdit
 {
     const char *name;
     int field;
-    // Rows besides the edited one whose cells the edit takes too.
-    QList<int> extraRows;
-    // Typed into the spin field; empty: the drop-down steps one entry down.
-    const char *typed;
-    bool scrolledAway;
-    quint16 committed;
+    int row = 1;
+    // Cells of the column clicked into the edit with the modifier: each
+    // with Ctrl, with Shift the range up to the last.
+    Qt::KeyboardModifier joining = Qt::ControlModifier;
+    QList<int> joined = {};
+    // Typed into the spin field; none: the drop-down steps one entry down.
+    const char *typed = nullptr;
+    bool scrolledAway = false;
+    // The segment window shows another row, so the command also writes it back.
+    bool segmentWindowOpen = false;
+    quint16 committed = 0;
 };
+
+// Every row the edit's commit writes.
+QList<int> writtenRows(const OpenEdit &edit)
+{
+    if (edit.joining == Qt::ShiftModifier && !edit.joined.isEmpty()) {
+        QList<int> rows;
+        for (int row = std::min(edit.row, edit.joined.last()); row <= std::max(edit.row, edit.joined.last()); ++row)
+            rows << row;
+        return rows;
+    }
+    return QList<int>{edit.row} + edit.joined;
+}
 
 // A command that saves, closes or replaces the session, with what it needs
 // answered besides the save dialog.
@@ -42,12 +60,20 @@ struct Command
     std::function<void(MainWindow &, const QString &deviceSession)> run;
 };
 
+// clang-format off
 const OpenEdit Edits[] = {
-    {"Number", BeatField, {}, "12.34", false, 1234},
-    {"Name", WaveField, {}, "", false, 2},
-    {"NumberInSeveralCells", BeatField, {2, 0}, "12.34", false, 1234},
-    {"NumberScrolledAway", BeatField, {}, "12.34", true, 1234},
+    {.name = "Number", .field = BeatField, .typed = "12.34", .committed = 1234},
+    {.name = "Name", .field = WaveField, .committed = 2},
+    {.name = "NumberInSeveralCells", .field = BeatField, .joined = {2, 0}, .typed = "12.34", .committed = 1234},
+    {.name = "NumberScrolledAway", .field = BeatField, .typed = "12.34", .scrolledAway = true, .committed = 1234},
+    {.name = "NumberInTheFirstRow", .field = BeatField, .row = 0, .typed = "12.34", .committed = 1234},
+    {.name = "NameInTheFirstRow", .field = WaveField, .row = 0, .committed = 2},
+    {.name = "NumberInSeveralCellsWithTheSegmentWindowOpen", .field = BeatField, .joined = {2, 0},
+     .typed = "12.34", .segmentWindowOpen = true, .committed = 1234},
+    {.name = "NumberInACellRangeWithTheSegmentWindowOpen", .field = BeatField, .joining = Qt::ShiftModifier,
+     .joined = {4}, .typed = "12.34", .segmentWindowOpen = true, .committed = 1234},
 };
+// clang-format on
 
 const Command Commands[] = {
     {"Save", false, [](MainWindow &main, const QString &) { main.menuItem(QStringLiteral("FileSave"))->trigger(); }},
@@ -96,6 +122,7 @@ protected:
     }
     void TearDown() override
     {
+        SegWindow::closeIfOpen();
         if (BrowserWindow::exists())
             BrowserWindow::instance()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -112,20 +139,23 @@ protected:
     // Opens the edit and types into it, leaving it open.
     void type(const OpenEdit &edit)
     {
-        click(EditedRow, edit.field);
-        ASSERT_EQ(grid()->CurrentRow(), EditedRow);
-        for (int row : edit.extraRows)
-            click(row, edit.field, Qt::ControlModifier);
-        ASSERT_EQ(grid()->SelectedCells().size(), edit.extraRows.size());
-        if (edit.field == WaveField)
-            QTest::keyClick(grid()->CC, Qt::Key_Down);
-        else
+        if (edit.segmentWindowOpen) {
+            grid()->openSegmentWindowOn(SegmentWindowRow);
+            ASSERT_TRUE(SegWindow::exists());
+        }
+        click(edit.row, edit.field);
+        ASSERT_EQ(grid()->CurrentRow(), edit.row);
+        for (int row : edit.joined)
+            click(row, edit.field, edit.joining);
+        if (edit.typed)
             QTest::keyClicks(grid()->CC->SpinTextField(), QLatin1StringView(edit.typed));
+        else
+            QTest::keyClick(grid()->CC, Qt::Key_Down);
         if (edit.scrolledAway) {
             grid()->setScrollPosition(Rows - 5);
             ASSERT_FALSE(grid()->editedCellInSight());
         }
-        ASSERT_EQ(grid()->CurrentRow(), EditedRow);
+        ASSERT_EQ(grid()->CurrentRow(), edit.row);
         ASSERT_EQ(document().undoCount(), 0);
         ASSERT_FALSE(document().isModified());
     }
@@ -160,7 +190,7 @@ TEST_P(OpenCellEditBeforeACommand, CommitsItFirst)
               command.asks ? FakeDialogs::Shown::Kind::Question : FakeDialogs::Shown::Kind::SaveFile);
     EXPECT_EQ(undoStepsWhenSaving, 1);
     SessionImage expected = before;
-    for (int row : QList<int>{EditedRow} + edit.extraRows)
+    for (int row : writtenRows(edit))
         expected.field(row, edit.field, edit.committed);
     EXPECT_EQ(fileContents(saved), expected.bytes());
 }
