@@ -175,6 +175,22 @@ TEST_F(VersionSwitch, TwoToOneAndBackKeepsWhatTheColumnsOfFieldsTenToNineteenSho
     EXPECT_EQ(current().segment(0).Value(13), 51);
 }
 
+// What a switch to version 1 set aside belongs to that session: a file
+// opened after it gets none of it back from a switch to version 2.
+TEST_F(VersionSwitch, AFileOpenedAfterwardsTakesNothingSetAsideBefore)
+{
+    load(SessionImage(2).upperFields(0).upperFields(1));
+    document.setVersion(1);
+    load(SessionImage(2, 1), QStringLiteral("other.tvq"));
+
+    document.setVersion(2);
+
+    for (int n = 0; n < 2; ++n) {
+        for (quint8 f = 10; f < 20; ++f)
+            EXPECT_EQ(current().segment(n).Value(f), 0) << "segment " << n << " field " << int(f);
+    }
+}
+
 TEST_F(VersionSwitch, AFieldMovedIntoTheFirstColumnsIsNotWrittenPastItsRecord)
 {
     load(SessionImage(2));

@@ -151,6 +151,37 @@ TEST_F(MainWindowEditingTest, AddOnASessionOfOneSegmentCopiesIt)
     EXPECT_EQ(fieldTexts(0), only);
 }
 
+// The cells whose text the changed-cell marks pick out, as (row, field).
+QList<std::pair<int, int>> markedCells(const CustomListBox &grid)
+{
+    QList<std::pair<int, int>> marked;
+    for (int row = 0; row < grid.ListCount(); ++row) {
+        for (int column = 1; column < grid.ColumnCount(); ++column) {
+            if (grid.lookAt(row, column, grid.Cell(row, column)).textColor == QColor(0x00FF00))
+                marked.append({row, grid.fieldOf(column)});
+        }
+    }
+    return marked;
+}
+
+// Edit > Undo marks the cells that differ from the newest undo step left;
+// once the last step is undone there is nothing to differ from.
+TEST_F(MainWindowEditingTest, UndoMarksWhatDiffersFromTheNewestStepLeft)
+{
+    MainWindow *window = start(4);
+    document().setTexts({{1, 1, QStringLiteral("7.00")}});
+    document().setTexts({{2, 1, QStringLiteral("9.00")}, {3, 9, QStringLiteral("20%")}});
+    grid()->ReDraw();
+    ASSERT_FALSE(grid()->ShowDiffs());
+
+    window->menuItem(QStringLiteral("EditUndo"))->trigger();
+    EXPECT_EQ(markedCells(*grid()), (QList<std::pair<int, int>>{{1, 1}}));
+
+    window->menuItem(QStringLiteral("EditUndo"))->trigger();
+    EXPECT_EQ(undoSteps(), 0);
+    EXPECT_EQ(markedCells(*grid()), (QList<std::pair<int, int>>{}));
+}
+
 TEST_F(MainWindowEditingTest, DeleteRemovesEverySelectedRowInOneStep)
 {
     MainWindow *window = start(5);

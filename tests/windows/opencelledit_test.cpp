@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -102,16 +103,21 @@ void PrintTo(const Command &c, std::ostream *out)
     *out << c.name;
 }
 
-using Case = std::tuple<Command, OpenEdit>;
+// Rows alike: every beat 5.00 Hz, every sound waveform the second name.
+SessionImage sessionOf(int rows)
+{
+    SessionImage image(rows);
+    for (int row = 0; row < rows; ++row)
+        image.field(row, BeatField, 500).field(row, WaveField, 1);
+    return image;
+}
 
-class OpenCellEditBeforeACommand : public MainWindowFixture, public ::testing::WithParamInterface<Case>
+class OpenCellEdit : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        before = SessionImage(Rows);
-        for (int row = 0; row < Rows; ++row)
-            before.field(row, BeatField, 500).field(row, WaveField, 1);
+        before = sessionOf(Rows);
         main = start(before);
         QDir(folder.path()).mkdir(QStringLiteral("device"));
         deviceSession =
@@ -165,6 +171,11 @@ protected:
     QString deviceSession;
 };
 
+using Case = std::tuple<Command, OpenEdit>;
+
+class OpenCellEditBeforeACommand : public OpenCellEdit, public ::testing::WithParamInterface<Case>
+{};
+
 // The typed value reaches the session as Return would commit it, in one undo
 // step, before the command looks at the session: the question is asked, and
 // the file written holds the value.
@@ -199,6 +210,55 @@ TEST_P(OpenCellEditBeforeACommand, CommitsItFirst)
 INSTANTIATE_TEST_SUITE_P(EveryCommand, OpenCellEditBeforeACommand,
                          ::testing::Combine(::testing::ValuesIn(Commands), ::testing::ValuesIn(Edits)),
                          [](const ::testing::TestParamInfo<Case> &info) {
+                             return std::string(std::get<0>(info.param).name) + "With" + std::get<1>(info.param).name;
+                         });
+// clang-format on
+
+// A command that appends a segment.
+struct Adding
+{
+    const char *name;
+    std::function<void(MainWindow &)> add;
+};
+
+void PrintTo(const Adding &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const Adding Addings[] = {
+    {"AddButton", [](MainWindow &main) { QTest::mouseClick(main.AddButton(), Qt::LeftButton); }},
+    {"EditAddSegment", [](MainWindow &main) { main.menuItem(QStringLiteral("EditAdd"))->trigger(); }},
+};
+
+using AddingCase = std::tuple<Adding, OpenEdit>;
+
+class OpenCellEditBeforeAdding : public OpenCellEdit, public ::testing::WithParamInterface<AddingCase>
+{};
+
+// Adding a segment ends an open cell edit without writing it: the typed value
+// never reaches the session, neither with the new row nor with a later
+// commit such as a save's.
+TEST_P(OpenCellEditBeforeAdding, DropsItForGood)
+{
+    const auto &[adding, edit] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(type(edit));
+
+    adding.add(*main);
+
+    EXPECT_EQ(grid()->CurrentRow(), -1);
+    EXPECT_EQ(document().undoCount(), 1);
+    EXPECT_EQ(document().session().Raw(), sessionOf(Rows + 1).bytes());
+    const QString saved = folder.filePath(QStringLiteral("Saved.tvq"));
+    dialogs.saveFileResults.enqueue(saved);
+    main->menuItem(QStringLiteral("FileSave"))->trigger();
+    EXPECT_EQ(fileContents(saved), sessionOf(Rows + 1).bytes());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(EveryEdit, OpenCellEditBeforeAdding,
+                         ::testing::Combine(::testing::ValuesIn(Addings), ::testing::ValuesIn(Edits)),
+                         [](const ::testing::TestParamInfo<AddingCase> &info) {
                              return std::string(std::get<0>(info.param).name) + "With" + std::get<1>(info.param).name;
                          });
 // clang-format on
