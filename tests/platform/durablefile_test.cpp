@@ -1,4 +1,5 @@
 #include "platform/durablefile.h"
+#include "tests/fakes/failingdisksync.h"
 #include "tests/fakes/filesizelimit.h"
 #include "tests/support/longestfilename.h"
 #include "tests/support/sessionimage.h"
@@ -59,6 +60,22 @@ TEST_F(DurableFile, AFailedLastStepKeepsTheOldFileByteForByteAndSaysSo)
     EXPECT_EQ(*reason, qt_error_string(ENAMETOOLONG));
     EXPECT_EQ(fileContents(target), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{longestFileName()});
+}
+
+// Written and flushed, but the data cannot be put on the disk before the
+// temporary file would take the old one's place.
+TEST_F(DurableFile, DataThatCannotReachTheDiskKeepsTheOldFileByteForByteAndSaysWhy)
+{
+    const QByteArray old(300, 'o');
+    put(path("unsynced.tvq"), old);
+    std::optional<QString> reason;
+    {
+        const FailingDiskSync disk(EIO);
+        reason = writeDurably(path("unsynced.tvq"), QByteArray(36, 'n'));
+    }
+    EXPECT_EQ(reason, qt_error_string(EIO));
+    EXPECT_EQ(fileContents(path("unsynced.tvq")), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("unsynced.tvq")});
 }
 
 struct FullDiskCase

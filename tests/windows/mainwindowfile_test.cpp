@@ -1,8 +1,10 @@
 #include "session/tvqsession.h"
+#include "tests/fakes/failingdisksync.h"
 #include "tests/fakes/filesizelimit.h"
 #include "tests/fakes/tempresources.h"
 #include "tests/support/longestfilename.h"
 #include "tests/support/sessionimage.h"
+#include "tests/support/testnames.h"
 #include "tests/windows/mainwindowfixture.h"
 
 #include <QAction>
@@ -11,6 +13,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -112,7 +117,24 @@ TEST_F(MainWindowFileTest, AFailedWriteIsReportedAndKeepsTheChanges)
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" *")));
 }
 
-TEST_F(MainWindowFileTest, SavingOntoAFullDiskKeepsTheOldFileAndTheChanges)
+// A disk that fails the data on its way to it.
+struct DiskFailure
+{
+    const char *name;
+    // Makes the disk fail for as long as what it gives lives.
+    std::function<std::shared_ptr<void>()> fail;
+    int error;
+};
+
+void PrintTo(const DiskFailure &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SavingOntoAFailingDisk : public MainWindowFileTest, public ::testing::WithParamInterface<DiskFailure>
+{};
+
+TEST_P(SavingOntoAFailingDisk, KeepsTheOldFileAndTheChangesAndSaysWhy)
 {
     const QString path = openSession();
     const QByteArray old(100, 'o');
@@ -125,17 +147,26 @@ TEST_F(MainWindowFileTest, SavingOntoAFullDiskKeepsTheOldFileAndTheChanges)
     dialogs.saveFileResults.enqueue(path);
     bool saved = true;
     {
-        const FileSizeLimit fullDisk(16);
+        const std::shared_ptr<void> failing = GetParam().fail();
         saved = window->Save();
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(fileContents(path), old);
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages().first(),
-              QStringLiteral("The file 'Relax.tvq' could not be saved: %1.").arg(qt_error_string(EFBIG)));
+              QStringLiteral("The file 'Relax.tvq' could not be saved: %1.").arg(qt_error_string(GetParam().error)));
     EXPECT_TRUE(window->ContentsChanged());
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" *")));
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Failures, SavingOntoAFailingDisk, ::testing::Values(
+    DiskFailure{"Full", [] { return std::make_shared<FileSizeLimit>(16); }, EFBIG},
+    // The data is written and flushed but cannot be put on the disk before
+    // the new file would take the old one's place.
+    DiskFailure{"DataNotPutOnTheDisk", [] { return std::make_shared<FailingDiskSync>(EIO); }, EIO}),
+    CaseName());
+// clang-format on
 
 TEST_F(MainWindowFileTest, ASaveWhoseLastStepFailsKeepsTheOldFileAndTheChanges)
 {
