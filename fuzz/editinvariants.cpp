@@ -67,10 +67,11 @@ void EditInvariants::sessionLoaded()
     checkImageSize();
 }
 
-void EditInvariants::beforeStep(const char *step)
+void EditInvariants::beforeStep(const char *step, bool commitsAnOpenEditFirst)
 {
     m_step = step;
     m_before = current().Raw();
+    m_mayCommitFirst = commitsAnOpenEditFirst && m_grid.CurrentRow() >= 0;
 }
 
 void EditInvariants::afterStep()
@@ -131,6 +132,14 @@ void EditInvariants::checkUndoHistory()
         if (now == m_before)
             fail(QStringLiteral("an undo step was kept although no byte changed"));
         m_snapshots.push_back(m_before);
+    } else if (depth == known + 2 && m_mayCommitFirst) {
+        // The commit's step leads back to the image before; the step's own
+        // leads back to what the commit made.
+        const QByteArray committed = m_document.newestUndoImage();
+        if (committed == m_before || now == committed)
+            fail(QStringLiteral("an undo step was kept although no byte changed"));
+        m_snapshots.push_back(m_before);
+        m_snapshots.push_back(committed);
     } else if (depth + 1 == known) {
         if (now != m_snapshots.back())
             fail(QStringLiteral("undo brought back ") + describe(now) + QStringLiteral(", not ")

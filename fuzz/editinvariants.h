@@ -24,7 +24,9 @@ public:
 
     // The session just opened: the image every undo leads back to.
     void sessionLoaded();
-    void beforeStep(const char *step);
+    // A step that commits an open cell edit first may make two undo steps:
+    // the commit's, then its own.
+    void beforeStep(const char *step, bool commitsAnOpenEditFirst = false);
     void afterStep();
     // The file a save wrote holds the image, byte for byte.
     void checkSaved(const QString &path);
@@ -59,6 +61,8 @@ private:
     // The image of every undo step, oldest first.
     std::vector<QByteArray> m_snapshots;
     QByteArray m_before;
+    // The step may make the commit's undo step before its own.
+    bool m_mayCommitFirst = false;
     // The image and column order last refilled and rebuilt: a step that
     // changed neither need not be checked again.
     QByteArray m_refilled;

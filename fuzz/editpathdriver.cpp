@@ -88,7 +88,7 @@ const std::array<EditPathDriver::Step, 15> EditPathDriver::Steps{{
     {"\"+\"", &EditPathDriver::addRow},
     {"Undo", &EditPathDriver::undo},
     {"a header pop-up", &EditPathDriver::choosePopupEntry},
-    {"a session-length step", &EditPathDriver::stepSessionLength},
+    {"a session-length step", &EditPathDriver::stepSessionLength, true},
     {"a heading drag", &EditPathDriver::dragHeading},
     {"a row drag", &EditPathDriver::dragRows},
     {"Save", &EditPathDriver::save},
@@ -149,7 +149,7 @@ void EditPathDriver::run(FuzzInput &input)
 {
     for (int count = 0; count < MaxSteps && !input.atEnd(); ++count) {
         const Step &step = Steps[std::size_t(input.below(int(Steps.size())))];
-        m_invariants.beforeStep(step.name);
+        m_invariants.beforeStep(step.name, step.commitsAnOpenEditFirst);
         (this->*step.perform)(input);
         settle();
         trace(step.name);

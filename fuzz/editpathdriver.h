@@ -42,6 +42,8 @@ private:
     {
         const char *name;
         void (EditPathDriver::*perform)(FuzzInput &);
+        // Commits an open cell edit as an undo step of its own before its edit.
+        bool commitsAnOpenEditFirst = false;
     };
     static const std::array<Step, 15> Steps;
 
