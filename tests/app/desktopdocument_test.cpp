@@ -43,8 +43,7 @@ protected:
     {
         if (change == Change::None)
             return;
-        const QModelIndex cell = grid()->model()->index(EditedRow, grid()->FindColByField(BeatField));
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(cell).center());
+        clickCell(EditedRow, BeatField);
         QTest::keyClicks(grid()->CC->SpinTextField(), QStringLiteral("12.34"));
         if (change == Change::Committed)
             QTest::keyClick(grid()->CC->SpinTextField(), Qt::Key_Return);

@@ -3,6 +3,7 @@
 #include "tests/controls/editorhostwindow.h"
 #include "tests/support/activewindow.h"
 #include "tests/support/popups.h"
+#include "tests/support/testnames.h"
 #include "tests/support/typing.h"
 
 #include <QInputMethodEvent>
@@ -236,9 +237,7 @@ TEST_P(RefusedKeyInTheTextField, ChangesNothingAndTheNextKeyIsTaken)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, RefusedKeyInTheTextField,
                          ::testing::Combine(::testing::ValuesIn(Typings), ::testing::ValuesIn(RefusedKeys)),
-                         [](const ::testing::TestParamInfo<RefusedKeyCase> &info) {
-                             return std::string(std::get<1>(info.param).name) + "By" + std::get<0>(info.param).name;
-                         });
+                         (PairedCaseName<1, 0>{"By"}));
 // clang-format on
 
 // An input method that commits text and goes on composing: the composition

@@ -57,9 +57,7 @@ TEST_P(TypedText, IsEnteredOnce)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, TypedText, ::testing::Combine(::testing::ValuesIn(Typings), ::testing::ValuesIn(Texts)),
-                         [](const ::testing::TestParamInfo<TypedTextCase> &info) {
-                             return std::string(std::get<1>(info.param).name) + "By" + std::get<0>(info.param).name;
-                         });
+                         (PairedCaseName<1, 0>{"By"}));
 // clang-format on
 
 // An input method's commit that replaces text beside the caret.

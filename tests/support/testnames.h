@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,21 @@ struct CaseName
     std::string operator()(const ::testing::TestParamInfo<Case> &info) const
     {
         return testNameOf(info.param.name);
+    }
+};
+
+// The name generator of a suite whose cases pair a case of one table with
+// one of another: the name of element First, the joint, the name of element
+// Second. Within INSTANTIATE_TEST_SUITE_P it stands in parentheses, which
+// keep the comma of its arguments from the macro.
+template <std::size_t First, std::size_t Second>
+struct PairedCaseName
+{
+    const char *joint;
+
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case> &info) const
+    {
+        return std::string(std::get<First>(info.param).name) + joint + std::get<Second>(info.param).name;
     }
 };

@@ -1,6 +1,7 @@
 #include "grid/customcell.h"
 #include "grid/customlistbox.h"
 #include "session/tvqsession.h"
+#include "tests/support/testnames.h"
 #include "tests/windows/mainwindowfixture.h"
 
 #include <QApplication>
@@ -71,15 +72,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    void click(int row, int field)
-    {
-        const QModelIndex cell = grid()->model()->index(row, grid()->FindColByField(field));
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(cell).center());
-    }
-
     void open(EditState state)
     {
-        click(EditedRow, state == EditState::DropDown ? 10 : 1);
+        clickCell(EditedRow, state == EditState::DropDown ? 10 : 1);
         ASSERT_EQ(grid()->CurrentRow(), EditedRow);
         if (state == EditState::ScrolledAway) {
             grid()->setScrollPosition(150);
@@ -127,9 +122,7 @@ TEST_P(KeysWithAnOpenEdit, ReachNothingButTheEdit)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, KeysWithAnOpenEdit, ::testing::Combine(::testing::ValuesIn(States), ::testing::ValuesIn(Keys)),
-                         [](const ::testing::TestParamInfo<Case> &info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
+                         (PairedCaseName<0, 1>{""}));
 // clang-format on
 
 using EditScrolledAway = KeysWithAnOpenEdit;
@@ -162,7 +155,7 @@ using UndoKey = KeysWithAnOpenEdit;
 // always open: Ctrl+Z there must still reach the session's undo.
 TEST_F(UndoKey, InAnEditorWithNothingTypedUndoesTheLastEdit)
 {
-    click(EditedRow, 1);
+    clickCell(EditedRow, 1);
     QTest::keyClicks(grid()->CC->SpinTextField(), QStringLiteral("4"));
     QTest::keyClick(grid()->CC->SpinTextField(), Qt::Key_Return);
     ASSERT_EQ(document().undoCount(), 1);
@@ -176,7 +169,7 @@ TEST_F(UndoKey, InAnEditorWithNothingTypedUndoesTheLastEdit)
 
 TEST_F(UndoKey, InAnEditorWithTypedTextUndoesTheTyping)
 {
-    click(EditedRow, 1);
+    clickCell(EditedRow, 1);
     QTest::keyClicks(grid()->CC->SpinTextField(), QStringLiteral("4"));
     QTest::keyClick(grid()->CC->SpinTextField(), Qt::Key_Return);
     QTest::keyClicks(grid()->CC->SpinTextField(), QStringLiteral("7"));

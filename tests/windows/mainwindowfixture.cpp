@@ -1,5 +1,6 @@
 #include "tests/windows/mainwindowfixture.h"
 
+#include "grid/customlistbox.h"
 #include "windows/startup.h"
 
 #include <QtTest/QTest>
@@ -16,4 +17,10 @@ MainWindow *MainWindowFixture::start(const QByteArray &session, const QString &n
 CustomListBox *MainWindowFixture::grid()
 {
     return MainWindow::instance()->SessionTable();
+}
+
+void MainWindowFixture::clickCell(int row, int field, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex cell = grid()->model()->index(row, grid()->FindColByField(field));
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, modifiers, grid()->visualRect(cell).center());
 }

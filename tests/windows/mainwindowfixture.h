@@ -30,6 +30,8 @@ protected:
     // and waits until the window shows it.
     MainWindow *start(const QByteArray &session, const QString &name = QStringLiteral("Test.tvq"));
     static CustomListBox *grid();
+    // Clicks the grid's cell of that row and field, as the user does.
+    static void clickCell(int row, int field, Qt::KeyboardModifiers modifiers = {});
     static SessionDocument &document() { return MainWindow::instance()->document(); }
 
     FakeServices services;

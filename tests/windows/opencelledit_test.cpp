@@ -2,6 +2,7 @@
 #include "device/globals.h"
 #include "grid/customcell.h"
 #include "grid/customlistbox.h"
+#include "tests/support/testnames.h"
 #include "tests/windows/mainwindowfixture.h"
 #include "windows/segwindow.h"
 
@@ -136,12 +137,6 @@ protected:
         Globals::resetDeviceLists();
     }
 
-    void click(int row, int field, Qt::KeyboardModifiers modifiers = {})
-    {
-        const QModelIndex cell = grid()->model()->index(row, grid()->FindColByField(field));
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, modifiers, grid()->visualRect(cell).center());
-    }
-
     // Opens the edit and types into it, leaving it open.
     void type(const OpenEdit &edit)
     {
@@ -149,10 +144,10 @@ protected:
             grid()->openSegmentWindowOn(SegmentWindowRow);
             ASSERT_TRUE(SegWindow::exists());
         }
-        click(edit.row, edit.field);
+        clickCell(edit.row, edit.field);
         ASSERT_EQ(grid()->CurrentRow(), edit.row);
         for (int row : edit.joined)
-            click(row, edit.field, edit.joining);
+            clickCell(row, edit.field, edit.joining);
         if (edit.typed)
             QTest::keyClicks(grid()->CC->SpinTextField(), QLatin1StringView(edit.typed));
         else
@@ -209,9 +204,7 @@ TEST_P(OpenCellEditBeforeACommand, CommitsItFirst)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryCommand, OpenCellEditBeforeACommand,
                          ::testing::Combine(::testing::ValuesIn(Commands), ::testing::ValuesIn(Edits)),
-                         [](const ::testing::TestParamInfo<Case> &info) {
-                             return std::string(std::get<0>(info.param).name) + "With" + std::get<1>(info.param).name;
-                         });
+                         (PairedCaseName<0, 1>{"With"}));
 // clang-format on
 
 // A command that appends a segment.
@@ -258,9 +251,7 @@ TEST_P(OpenCellEditBeforeAdding, DropsItForGood)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryEdit, OpenCellEditBeforeAdding,
                          ::testing::Combine(::testing::ValuesIn(Addings), ::testing::ValuesIn(Edits)),
-                         [](const ::testing::TestParamInfo<AddingCase> &info) {
-                             return std::string(std::get<0>(info.param).name) + "With" + std::get<1>(info.param).name;
-                         });
+                         (PairedCaseName<0, 1>{"With"}));
 // clang-format on
 
 } // namespace

@@ -117,9 +117,7 @@ TEST_P(TypedValueLeavingTheSegmentWindow, ReachesTheGridWithinTheFieldsRange)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, TypedValueLeavingTheSegmentWindow,
                          ::testing::Combine(::testing::ValuesIn(Fields), ::testing::ValuesIn(WaysOut)),
-                         [](const ::testing::TestParamInfo<Case> &info) {
-                             return std::string(std::get<0>(info.param).name) + "By" + std::get<1>(info.param).name;
-                         });
+                         (PairedCaseName<0, 1>{"By"}));
 // clang-format on
 
 using PopUpCase = std::tuple<TypedField, PopUp>;
@@ -156,9 +154,7 @@ TEST_P(TypedValueUnderAPopUp, StaysAsTypedUntilTheFieldIsLeft)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryPopUp, TypedValueUnderAPopUp,
                          ::testing::Combine(::testing::ValuesIn(Fields), ::testing::ValuesIn(PopUps)),
-                         [](const ::testing::TestParamInfo<PopUpCase> &info) {
-                             return std::string(std::get<0>(info.param).name) + "Under" + std::get<1>(info.param).name;
-                         });
+                         (PairedCaseName<0, 1>{"Under"}));
 // clang-format on
 
 struct AskingAction

@@ -109,12 +109,6 @@ protected:
     {
         return SessionImage(4).field(1, TimeField, 3000).field(2, TimeField, 6000).field(3, TimeField, 4550);
     }
-
-    void clickCell(int row, int field, Qt::KeyboardModifiers modifiers = {})
-    {
-        const QModelIndex cell = grid()->model()->index(row, grid()->FindColByField(field));
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, modifiers, grid()->visualRect(cell).center());
-    }
 };
 
 // The typed value is committed as Return commits it, then stretched with the
