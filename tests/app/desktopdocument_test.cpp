@@ -103,4 +103,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, DocumentHandedOverByTheDesktop, ::testing::Value
     CaseName());
 // clang-format on
 
+class DocumentHandedOverAsAnAddress : public MainWindowFixture
+{};
+
+// An address that is not a file on this computer names nothing to open: the
+// changed session stays, and nothing is asked.
+TEST_F(DocumentHandedOverAsAnAddress, DoesNothing)
+{
+    const SessionImage before = SessionImage(3).field(EditedRow, BeatField, 500);
+    start(before);
+    clickCell(EditedRow, BeatField);
+    QTest::keyClicks(grid()->CC->SpinTextField(), QStringLiteral("12.34"));
+    QTest::keyClick(grid()->CC->SpinTextField(), Qt::Key_Return);
+    ASSERT_TRUE(document().isModified());
+    const QByteArray changed = document().session().Raw();
+
+    QFileOpenEvent event(QUrl(QStringLiteral("https://example.com/Other.tvq")));
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(document().session().Raw(), changed);
+    EXPECT_TRUE(document().isModified());
+}
+
 } // namespace

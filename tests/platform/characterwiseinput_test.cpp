@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedText, ::testing::Combine(::testing::ValuesI
                          (PairedCaseName<1, 0>{"By"}));
 // clang-format on
 
-// An input method's commit that replaces text beside the caret.
+// An input method's commit that replaces text beside the caret, or inserts
+// it away from the caret.
 struct Replacement
 {
     const char *name;
@@ -97,7 +98,8 @@ TEST_P(InputMethodReplacement, GoesInWholeAtItsOwnPlace)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, InputMethodReplacement, ::testing::Values(
     Replacement{"TheCharacterBeforeTheCaret", 2, -1, 1, "34", "134"},
-    Replacement{"TheCharacterAfterTheCaret", 1, 0, 1, "56", "156"}),
+    Replacement{"TheCharacterAfterTheCaret", 1, 0, 1, "56", "156"},
+    Replacement{"NothingBeforeTheCaret", 2, -1, 0, "34", "1342"}),
     CaseName());
 // clang-format on
 

@@ -312,6 +312,18 @@ TEST_F(Rescale, StretchesEveryTimeToTheNewLength)
     EXPECT_EQ(times(), (QStringList{"0.00", "30.00", "60.00", "45.50"}));
 }
 
+// A time typed as "30.0" stands for 30.00 and is stretched like the rest,
+// not brought back by its typed text when the edit ends.
+TEST_F(Rescale, StretchesATimeTypedInItsOwnForm)
+{
+    loadTimes({0, 3000, 6000, 4550});
+    edit(1, 0, QStringLiteral("30.0"));
+    ASSERT_EQ(document.text(1, 0), QStringLiteral("30.0"));
+    EXPECT_EQ(document.rescaleTimes(195), QList<int>{});
+    EXPECT_EQ(times(), (QStringList{"0.00", "43.33", "86.66", "65.72"}));
+    EXPECT_EQ(current().Header().Value(HeaderWord::Length), 195);
+}
+
 TEST_F(Rescale, LeavesATimeThatWouldNotFitAndNamesItsRow)
 {
     loadTimes({0, 60000, 1000});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app.h"
 #include "app/menupictures.h"
 #include "app/tvqfiletypes.h"
 #include "session/sessiondocument.h"
@@ -14,7 +15,8 @@
 class CustomListBox;
 
 // Fake platform services, the editor's file types and, after each test, no
-// main window (with its session) or kept menu picture left over.
+// main window (with its session), open-document road or kept menu picture
+// left over.
 class MainWindowFixture : public ::testing::Test
 {
 protected:
@@ -23,6 +25,7 @@ protected:
     {
         if (MainWindow::exists())
             delete MainWindow::instance();
+        App::setDocumentRoad({});
         clearMenuPictures();
     }
 

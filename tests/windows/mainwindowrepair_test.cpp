@@ -1,3 +1,4 @@
+#include "app/app.h"
 #include "grid/customlistbox.h"
 #include "session/tvqsession.h"
 #include "tests/fakes/tempresources.h"
@@ -142,6 +143,8 @@ TEST_F(Repair, AfterASaveRelaunchesOnTheSavedFileAndQuits)
     EXPECT_EQ(relaunch.kind, FakeProcesses::Call::Kind::StartDetached);
     EXPECT_EQ(relaunch.program, QCoreApplication::applicationFilePath());
     EXPECT_EQ(relaunch.arguments, QStringList{saved});
+    // The new instance takes its argument as the document to open.
+    EXPECT_EQ(App::documentFromArguments(QStringList{relaunch.program} + relaunch.arguments), saved);
     EXPECT_TRUE(quit());
 }
 

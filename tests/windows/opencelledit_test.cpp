@@ -83,6 +83,15 @@ const Command Commands[] = {
     {"Open", true, [](MainWindow &main, const QString &) { main.menuItem(QStringLiteral("FileOpen"))->trigger(); }},
     {"Exit", true,
      [](MainWindow &main, const QString &) {
+         // Qt closes the modal window first and the others in no set order:
+         // as the modal one, the segment window would write back before the
+         // main window's question unless Exit closes the main window first.
+         if (SegWindow::exists()) {
+             SegWindow *segments = SegWindow::instance();
+             segments->hide();
+             segments->setWindowModality(Qt::ApplicationModal);
+             segments->show();
+         }
          main.menuItem(QStringLiteral("FileQuit"))->trigger();
          QCoreApplication::processEvents(); // the quit command is queued
      }},
