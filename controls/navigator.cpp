@@ -5,12 +5,36 @@
 #include "platform/format.h"
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 namespace {
 
 constexpr int PartHeight = 24;
 constexpr int ButtonWidth = 20;
+// A line edit keeps this much room on either side of its text.
+constexpr int LineEditTextMargin = 2;
+constexpr qreal SmallestPoints = 6.0;
+constexpr qreal PointStep = 0.5;
+
+// The width a line edit gives its text without scrolling it.
+int textRoom(const QLineEdit &field)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(&field);
+    frame.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &field) : 0;
+    const QRect contents = field.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &field);
+    return contents.marginsRemoved(field.textMargins()).width() - 2 * LineEditTextMargin;
+}
+
+// The font, at the largest size not above its own, in which text fits room.
+QFont fittedFont(QFont font, const QString &text, int room)
+{
+    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() - PointStep >= SmallestPoints)
+        font.setPointSizeF(font.pointSizeF() - PointStep);
+    return font;
+}
 
 } // namespace
 
@@ -90,10 +114,21 @@ void Navigator::setRow(qint64 row)
     LastButton()->setEnabled(m_row < m_list->ListCount() - 1);
     FirstButton()->setEnabled(m_row > 0);
     PrevButton()->setEnabled(m_row > 0);
-    NavText()->setText(QStringLiteral("Segment # ") + Format::number(Fixed4::fromInt(m_row), Patterns::ThreeDigits));
+    showRowNumber();
     emit changed();
     if (m_list)
         m_list->setListIndex(int(m_row));
+}
+
+// The field keeps its width in the layout: a long row number is written
+// smaller rather than scrolled out of sight.
+void Navigator::showRowNumber()
+{
+    QLineEdit *field = NavText();
+    const QString text = QStringLiteral("Segment # ") + Format::number(Fixed4::fromInt(m_row), Patterns::ThreeDigits);
+    const QFont fitted = fittedFont(font(), text, textRoom(*field));
+    field->setFont(fitted == font() ? QFont() : fitted);
+    field->setText(text);
 }
 
 void Navigator::FirstButton_Action()

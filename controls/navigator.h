@@ -44,6 +44,7 @@ private:
     void Layout();
     void CreateControls();
     QToolButton *makeButton(const QString &name, const QString &accessibleName, const QIcon &picture, int left);
+    void showRowNumber();
     void FirstButton_Action();
     void NextButton_Action();
     void PrevButton_Action();

@@ -2,7 +2,9 @@
 #include "controls/navigator.h"
 #include "controls/navigatorpictures.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -216,6 +218,81 @@ TEST_F(NavigatorTest, AfterTheListShrankOnlyFirstAndLastStillMove)
         QTest::mouseClick(nav.findChild<QToolButton *>(QLatin1String(c.button)), Qt::LeftButton);
         EXPECT_EQ(nav.Row(), c.to);
     }
+}
+
+// The first and last columns of an image that hold dark pixels, away from a
+// border of that width.
+std::pair<int, int> inkedColumns(const QImage &image, int border)
+{
+    int first = image.width();
+    int last = -1;
+    for (int y = border; y < image.height() - border; ++y) {
+        for (int x = border; x < image.width() - border; ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+// How many columns the text covers when nothing cuts it.
+int inkWidth(const QString &text, const QFont &font)
+{
+    QImage canvas(QFontMetrics(font).horizontalAdvance(text) + 40, QFontMetrics(font).height() + 10,
+                  QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(canvas.rect(), Qt::AlignCenter, text);
+    painter.end();
+    const auto [first, last] = inkedColumns(canvas, 0);
+    return last - first + 1;
+}
+
+// The field's text as it shows, away from its frame.
+std::pair<int, int> shownText(QLineEdit &field)
+{
+    constexpr int Frame = 3;
+    return inkedColumns(field.grab().toImage(), Frame);
+}
+
+class NavigatorText : public NavigatorTest, public ::testing::WithParamInterface<qint64>
+{};
+
+// However many digits the row has, the whole text shows in the field, from
+// where a short one starts, in the field's own font.
+TEST_P(NavigatorText, ShowsWholeAtEveryRow)
+{
+    const qint64 row = GetParam();
+    nav.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
+    bind(65535);
+    nav.setRow(5);
+    const int shortTextStart = shownText(*nav.NavText()).first;
+
+    nav.setRow(row);
+
+    QLineEdit *field = nav.NavText();
+    ASSERT_EQ(field->text(), QStringLiteral("Segment # %1").arg(row));
+    const auto [first, last] = shownText(*field);
+    EXPECT_EQ(first, shortTextStart);
+    EXPECT_NEAR(last - first + 1, inkWidth(field->text(), field->font()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NavigatorText, ::testing::Values(999, 1000, 65534),
+                         [](const ::testing::TestParamInfo<qint64> &info) {
+                             return "Row" + std::to_string(info.param);
+                         });
+
+TEST_F(NavigatorTest, AShortTextKeepsTheNavigatorsFont)
+{
+    bind(65535);
+    nav.setRow(65534);
+    nav.setRow(7);
+    EXPECT_EQ(nav.NavText()->font(), nav.font());
 }
 
 TEST_F(NavigatorTest, AListThatGoesAwayIsForgotten)
