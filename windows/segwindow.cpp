@@ -531,6 +531,16 @@ void SegWindow::Event_Open()
 {
     m_rows = new SessionTableRows(theSessionTable(), this);
     SegNavigator()->setList(m_rows);
+    // What this window shows belongs to the session it was opened on; the
+    // unsaved-changes question has written it back before any load.
+    if (CustomListBox *grid = sessionTable())
+        connect(&grid->document(), &SessionDocument::loaded, this, &SegWindow::closeWithoutWritingBack);
+}
+
+void SegWindow::closeWithoutWritingBack()
+{
+    m_writesBack = false;
+    close();
 }
 
 void SegWindow::changeEvent(QEvent *event)
@@ -557,7 +567,8 @@ void SegWindow::closeEvent(QCloseEvent *event)
 
 void SegWindow::Event_Close()
 {
-    UpdateSession();
+    if (m_writesBack)
+        UpdateSession();
 }
 
 void SegWindow::placeBelow(const QWidget &mainWindow)

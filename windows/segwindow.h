@@ -21,7 +21,8 @@ class SpinControl;
 // into the grid row and rebuilds the session from the grid.
 //
 // There is at most one. It closes as soon as it stops being the active
-// window, unless its colour dialog is up, and a closed window is gone.
+// window, unless its colour dialog is up, and a closed window is gone. A
+// session loaded in its place closes it without a write-back.
 class SegWindow : public QWidget, public FieldEditorHost
 {
     Q_OBJECT
@@ -113,6 +114,8 @@ private:
     void Event_Open();
     void Event_Deactivate();
     void Event_Close();
+    // Another session replaced the one this window shows.
+    void closeWithoutWritingBack();
 
     // The grid the navigator walks, if it is still there.
     CustomListBox *sessionTable() const;
@@ -159,5 +162,6 @@ private:
     BevelButton *m_chooseColorButton = nullptr;
     SpinControl *m_spinLModPW = nullptr;
     bool m_colorPickerOpen = false;
+    bool m_writesBack = true;
     SessionTableRows *m_rows = nullptr;
 };
