@@ -2,12 +2,16 @@
 
 #include "app/mainmenubar.h"
 #include "platform/dialogs.h"
+#include "platform/dialogwatch.h"
 #include "platform/services.h"
 
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QWidget>
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -24,6 +28,15 @@ void reportUnopened(const QString &path, const QString &reason)
         QString(), Dialogs::Icon::Warning);
 }
 
+// After Exit, or once the last window has closed, the program is on its way
+// out: there is nothing left to open a document in.
+bool anyWindowShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [](const QWidget *window) { return window->isVisible() && window->windowType() != Qt::Desktop; });
+}
+
 } // namespace
 
 App::App(int &argc, char **argv)
@@ -34,6 +47,9 @@ App::App(int &argc, char **argv)
     setApplicationVersion(version.shortVersion);
     setOrganizationName(QStringLiteral("Oriventa"));
     MainMenuBar::instance();
+    // Queued: the code that showed the last dialog finishes first.
+    connect(&DialogWatch::instance(), &DialogWatch::allClosed, this, &App::openHandedOverDocument,
+            Qt::QueuedConnection);
     Event_Open();
 }
 
@@ -79,7 +95,7 @@ bool App::event(QEvent *event)
 {
     // Documents handed over by the desktop (macOS).
     if (event->type() == QEvent::FileOpen) {
-        openHandedOverDocument(static_cast<QFileOpenEvent *>(event)->file());
+        handOver(static_cast<QFileOpenEvent *>(event)->file());
         return true;
     }
     return QApplication::event(event);
@@ -105,11 +121,27 @@ void App::Event_OpenDocument(const QString &path)
     }
 }
 
-void App::openHandedOverDocument(const QString &path)
+void App::handOver(const QString &path)
 {
     if (path.isEmpty())
         return;
-    if (const auto &mayReplaceSession = documentRoad().mayReplaceSession; mayReplaceSession && !mayReplaceSession())
+    m_handedOver = path;
+    openHandedOverDocument();
+}
+
+void App::openHandedOverDocument()
+{
+    if (m_handedOver.isEmpty() || DialogWatch::instance().anyOpen())
         return;
-    OpenDocument(path);
+    if (!anyWindowShown()) {
+        m_handedOver.clear();
+        return;
+    }
+    const auto &mayReplaceSession = documentRoad().mayReplaceSession;
+    const bool replace = !mayReplaceSession || mayReplaceSession();
+    // Taken after the question: of the documents handed over meanwhile, the
+    // newest opens, and a Cancel keeps the session for all of them.
+    const QString path = std::exchange(m_handedOver, {});
+    if (replace)
+        OpenDocument(path);
 }

@@ -58,7 +58,12 @@ protected:
 private:
     void Event_Open();
     static void Event_OpenDocument(const QString &path);
-    // A file the user opened from the desktop: it replaces the session only
-    // as File > Open would, after the unsaved-changes question.
-    static void openHandedOverDocument(const QString &path);
+    // A file the user opened from the desktop. It waits while a dialog is
+    // up, the newest one kept, so that no command the user started ends on
+    // another session; then it replaces the session only as File > Open
+    // would, after the unsaved-changes question.
+    void handOver(const QString &path);
+    void openHandedOverDocument();
+
+    QString m_handedOver;
 };

@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/processes.h"
 #include "platform/volumes.h"
+#include "platform/watcheddialogs.h"
 
 #include <QtGlobal>
 
@@ -48,7 +49,7 @@ Volumes &volumes()
 
 void setDialogs(std::unique_ptr<Dialogs> dialogs)
 {
-    installed().dialogs = std::move(dialogs);
+    installed().dialogs = dialogs ? std::make_unique<WatchedDialogs>(std::move(dialogs)) : nullptr;
 }
 void setProcesses(std::unique_ptr<Processes> processes)
 {

@@ -151,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(EveryRoad, ReplacedSession, ::testing::Values(
     Road{"DeviceBrowser", [](ReplacedSession &t, const QString &path) {
         t.main->menuItem(QStringLiteral("ToolsBrowser"))->trigger();
         BrowserWindow::instance()->OpenFile(QFileInfo(path));
-    }}),
+    }},
+    Road{"DesktopUnderTheColourChooser", [](ReplacedSession &, const QString &path) { handOver(path); }, true}),
     CaseName());
 // clang-format on
 

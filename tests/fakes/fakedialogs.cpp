@@ -1,5 +1,7 @@
 #include "tests/fakes/fakedialogs.h"
 
+#include <algorithm>
+
 QStringList FakeDialogs::messages() const
 {
     QStringList texts;
@@ -13,8 +15,10 @@ QStringList FakeDialogs::messages() const
 void FakeDialogs::show(Shown dialog)
 {
     shown.append(dialog);
+    deepestNesting = std::max(deepestNesting, ++m_nesting);
     if (whileShown)
         whileShown(dialog);
+    --m_nesting;
 }
 
 void FakeDialogs::message(QWidget *owner, const QString &text, const QString &title, Icon icon)

@@ -34,6 +34,9 @@ public:
     QQueue<std::optional<QColor>> colorResults;
     QList<Shown> shown;
     std::function<void(const Shown &)> whileShown;
+    // The most dialogs up at once: more than one means one was shown over
+    // another.
+    int deepestNesting = 0;
 
     QStringList messages() const;
 
@@ -46,4 +49,6 @@ public:
 
 private:
     void show(Shown dialog);
+
+    int m_nesting = 0;
 };
