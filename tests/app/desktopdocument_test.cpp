@@ -1,5 +1,6 @@
 #include "grid/customcell.h"
 #include "grid/customlistbox.h"
+#include "tests/support/desktop.h"
 #include "tests/support/testnames.h"
 #include "tests/windows/mainwindowfixture.h"
 
@@ -68,8 +69,7 @@ TEST_P(DocumentHandedOverByTheDesktop, ReplacesTheSessionOnlyAsOpenDoes)
     if (c.saveChosen)
         dialogs.saveFileResults.enqueue(saved);
 
-    QFileOpenEvent event(handedOverPath);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+    handOverFromTheDesktop(handedOverPath);
 
     const bool asked = !dialogs.shown.isEmpty() && dialogs.shown.first().kind == FakeDialogs::Shown::Kind::Question;
     EXPECT_EQ(asked, c.answer.has_value());

@@ -1,17 +1,15 @@
 #include "device/browserwindow.h"
-#include "device/globals.h"
 #include "grid/customcell.h"
 #include "grid/customlistbox.h"
 #include "tests/fakes/logcapture.h"
 #include "tests/support/activewindow.h"
+#include "tests/support/desktop.h"
 #include "tests/support/testnames.h"
-#include "tests/windows/mainwindowfixture.h"
+#include "tests/windows/editorwithdevice.h"
 #include "windows/bevelbutton.h"
 #include "windows/segwindow.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileOpenEvent>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -57,28 +55,14 @@ void PrintTo(const Wait &c, std::ostream *out)
 
 // The editor on a session of three segments, Exit's and the device
 // browser's roads at hand, and sessions to hand over.
-class HandOverWait : public MainWindowFixture, public ::testing::WithParamInterface<Wait>
+class HandOverWait : public EditorWithDevice, public ::testing::WithParamInterface<Wait>
 {
 public:
     void SetUp() override
     {
-        main = start(SessionImage(3).colorMode(3).field(1, BeatField, 500), QStringLiteral("First.tvq"));
+        main = startWithDevice(SessionImage(3).colorMode(3).field(1, BeatField, 500), QStringLiteral("First.tvq"));
         sessionPath = document().filePath();
-        QDir(folder.path()).mkdir(QStringLiteral("device"));
-        deviceSession =
-            writeFileIn(folder.filePath(QStringLiteral("device")), QStringLiteral("Device.tvq"), SessionImage(5));
-        Globals::TavaniVols().append(Volume{folder.filePath(QStringLiteral("device")), QStringLiteral("TAVANI"),
-                                            QStringLiteral("/dev/sdz1"), true});
-        main->EnableItems();
-    }
-    void TearDown() override
-    {
-        SegWindow::closeIfOpen();
-        if (BrowserWindow::exists())
-            BrowserWindow::instance()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        BrowserWindow::setEditor({});
-        Globals::resetDeviceLists();
+        deviceSession = writeFileIn(deviceFolder(), QStringLiteral("Device.tvq"), SessionImage(5));
     }
 
     // A new session file, handed over as the desktop does.
@@ -88,8 +72,7 @@ public:
         lastHandedOverBytes = SessionImage(2 + n).field(1, BeatField, quint16(1000 + n));
         lastHandedOver =
             writeFileIn(folder.path(), QStringLiteral("HandedOver%1.tvq").arg(n), lastHandedOverBytes);
-        QFileOpenEvent event(lastHandedOver);
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+        handOverFromTheDesktop(lastHandedOver);
     }
 
     void changeACell()

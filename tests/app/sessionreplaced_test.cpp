@@ -1,16 +1,15 @@
 #include "device/browserwindow.h"
-#include "device/globals.h"
 #include "grid/customlistbox.h"
 #include "tests/fakes/tempresources.h"
 #include "tests/support/activewindow.h"
+#include "tests/support/desktop.h"
 #include "tests/support/testnames.h"
-#include "tests/windows/mainwindowfixture.h"
+#include "tests/windows/editorwithdevice.h"
 #include "windows/bevelbutton.h"
 #include "windows/segwindow.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileOpenEvent>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -61,46 +60,23 @@ void PrintTo(const Road &c, std::ostream *out)
     *out << c.name;
 }
 
-class ReplacedSession : public MainWindowFixture, public ::testing::WithParamInterface<Road>
+class ReplacedSession : public EditorWithDevice, public ::testing::WithParamInterface<Road>
 {
 public:
-    void SetUp() override
-    {
-        main = start(shownSession());
-        device = folder.filePath(QStringLiteral("device"));
-        QDir(folder.path()).mkdir(QStringLiteral("device"));
-        Globals::TavaniVols().append(
-            Volume{device, QStringLiteral("TAVANI"), QStringLiteral("/dev/sdz1"), true});
-        main->EnableItems();
-    }
-    void TearDown() override
-    {
-        SegWindow::closeIfOpen();
-        if (BrowserWindow::exists())
-            BrowserWindow::instance()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        BrowserWindow::setEditor({});
-        Globals::resetDeviceLists();
-    }
+    void SetUp() override { main = startWithDevice(shownSession()); }
 
     MainWindow *main = nullptr;
-    QString device;
     TempResources resources;
-    FakeDialogs &fakeDialogs = dialogs;
+    // The roads answer the open dialog.
+    using MainWindowFixture::dialogs;
 };
-
-void handOver(const QString &path)
-{
-    QFileOpenEvent event(path);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
-}
 
 // What the segment window showed stays with the session it was typed for:
 // the session that replaces it is as its file holds it, however it came.
 TEST_P(ReplacedSession, TakesNothingFromTheSegmentWindow)
 {
     const Road &road = GetParam();
-    const QString other = writeFileIn(device, QStringLiteral("Other.tvq"), otherSession());
+    const QString other = writeFileIn(deviceFolder(), QStringLiteral("Other.tvq"), otherSession());
     grid()->setListIndex(ShownRow);
     emit grid()->segmentWindowRequested(ShownRow);
     SegWindow *seg = SegWindow::instance();
@@ -139,9 +115,9 @@ TEST_P(ReplacedSession, TakesNothingFromTheSegmentWindow)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryRoad, ReplacedSession, ::testing::Values(
-    Road{"Desktop", [](ReplacedSession &, const QString &path) { handOver(path); }},
+    Road{"Desktop", [](ReplacedSession &, const QString &path) { handOverFromTheDesktop(path); }},
     Road{"FileOpen", [](ReplacedSession &t, const QString &path) {
-        t.fakeDialogs.openFileResults.enqueue(path);
+        t.dialogs.openFileResults.enqueue(path);
         t.main->menuItem(QStringLiteral("FileOpen"))->trigger();
     }},
     Road{"FileNew", [](ReplacedSession &t, const QString &path) {
@@ -152,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRoad, ReplacedSession, ::testing::Values(
         t.main->menuItem(QStringLiteral("ToolsBrowser"))->trigger();
         BrowserWindow::instance()->OpenFile(QFileInfo(path));
     }},
-    Road{"DesktopUnderTheColourChooser", [](ReplacedSession &, const QString &path) { handOver(path); }, true}),
+    Road{"DesktopUnderTheColourChooser", [](ReplacedSession &, const QString &path) { handOverFromTheDesktop(path); }, true}),
     CaseName());
 // clang-format on
 

@@ -1,9 +1,8 @@
 #include "device/browserwindow.h"
-#include "device/globals.h"
 #include "grid/customcell.h"
 #include "grid/customlistbox.h"
 #include "tests/support/testnames.h"
-#include "tests/windows/mainwindowfixture.h"
+#include "tests/windows/editorwithdevice.h"
 #include "windows/segwindow.h"
 
 #include <QAction>
@@ -122,28 +121,14 @@ SessionImage sessionOf(int rows)
     return image;
 }
 
-class OpenCellEdit : public MainWindowFixture
+class OpenCellEdit : public EditorWithDevice
 {
 protected:
     void SetUp() override
     {
         before = sessionOf(Rows);
-        main = start(before);
-        QDir(folder.path()).mkdir(QStringLiteral("device"));
-        deviceSession =
-            writeFileIn(folder.filePath(QStringLiteral("device")), QStringLiteral("Device.tvq"), SessionImage(2));
-        Globals::TavaniVols().append(Volume{folder.filePath(QStringLiteral("device")), QStringLiteral("TAVANI"),
-                                            QStringLiteral("/dev/sdz1"), true});
-        main->EnableItems();
-    }
-    void TearDown() override
-    {
-        SegWindow::closeIfOpen();
-        if (BrowserWindow::exists())
-            BrowserWindow::instance()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        BrowserWindow::setEditor({});
-        Globals::resetDeviceLists();
+        main = startWithDevice(before);
+        deviceSession = writeFileIn(deviceFolder(), QStringLiteral("Device.tvq"), SessionImage(2));
     }
 
     // Opens the edit and types into it, leaving it open.
