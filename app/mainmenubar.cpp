@@ -69,7 +69,15 @@ void MainMenuBar::quit()
     if (QWidget *holder = parentWidget(); holder && !holder->window()->close())
         return;
     // Then the rest one by one, each able to ask about unsaved changes and stop it.
-    QApplication::closeAllWindows();
+    if (m_closeOtherWindows)
+        m_closeOtherWindows();
+    else
+        QApplication::closeAllWindows();
+}
+
+void MainMenuBar::setClosingOfTheOtherWindows(std::function<void()> close)
+{
+    m_closeOtherWindows = std::move(close);
 }
 
 void MainMenuBar::buildEditMenu()

@@ -2,6 +2,8 @@
 
 #include <QMenuBar>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 
@@ -25,6 +27,11 @@ public:
 
     static bool isAutoEnabled(const QAction *action);
 
+    // How Exit closes the windows left once the window holding the menus has
+    // closed: with Qt's closeAllWindows(), in no set order, unless a test
+    // puts an order of its own. Empty restores Qt's.
+    void setClosingOfTheOtherWindows(std::function<void()> close);
+
 private:
     MainMenuBar();
 
@@ -39,4 +46,6 @@ private:
     QAction *addItem(QMenu *menu, const QString &name, const QString &caption, const QString &shortcut,
                      bool autoEnable);
     QAction *addSeparator(QMenu *menu, const QString &name);
+
+    std::function<void()> m_closeOtherWindows;
 };

@@ -99,7 +99,7 @@ TEST_P(InputMethodReplacement, GoesInWholeAtItsOwnPlace)
 INSTANTIATE_TEST_SUITE_P(Table, InputMethodReplacement, ::testing::Values(
     Replacement{"TheCharacterBeforeTheCaret", 2, -1, 1, "34", "134"},
     Replacement{"TheCharacterAfterTheCaret", 1, 0, 1, "56", "156"},
-    Replacement{"NothingBeforeTheCaret", 2, -1, 0, "34", "1342"}),
+    Replacement{"InsertedOneBeforeTheCaret", 2, -1, 0, "34", "1342"}),
     CaseName());
 // clang-format on
 

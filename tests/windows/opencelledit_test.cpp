@@ -1,3 +1,4 @@
+#include "app/mainmenubar.h"
 #include "device/browserwindow.h"
 #include "grid/customcell.h"
 #include "grid/customlistbox.h"
@@ -6,6 +7,7 @@
 #include "windows/segwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,15 +84,13 @@ const Command Commands[] = {
     {"Open", true, [](MainWindow &main, const QString &) { main.menuItem(QStringLiteral("FileOpen"))->trigger(); }},
     {"Exit", true,
      [](MainWindow &main, const QString &) {
-         // Qt closes the modal window first and the others in no set order:
-         // as the modal one, the segment window would write back before the
-         // main window's question unless Exit closes the main window first.
-         if (SegWindow::exists()) {
-             SegWindow *segments = SegWindow::instance();
-             segments->hide();
-             segments->setWindowModality(Qt::ApplicationModal);
-             segments->show();
-         }
+         // The other windows close in no set order; the segment window
+         // first of them is the order that loses the grid's extra cells,
+         // unless Exit closes the main window before them all.
+         qobject_cast<MainMenuBar *>(main.menuBar())->setClosingOfTheOtherWindows([] {
+             SegWindow::closeIfOpen();
+             QApplication::closeAllWindows();
+         });
          main.menuItem(QStringLiteral("FileQuit"))->trigger();
          QCoreApplication::processEvents(); // the quit command is queued
      }},
