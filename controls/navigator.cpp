@@ -9,6 +9,8 @@
 #include <QStyleOptionFrame>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int PartHeight = 24;
@@ -17,6 +19,7 @@ constexpr int ButtonWidth = 20;
 constexpr int LineEditTextMargin = 2;
 constexpr qreal SmallestPoints = 6.0;
 constexpr qreal PointStep = 0.5;
+constexpr int SmallestPixels = 8;
 
 // The width a line edit gives its text without scrolling it.
 int textRoom(const QLineEdit &field)
@@ -28,11 +31,35 @@ int textRoom(const QLineEdit &field)
     return contents.marginsRemoved(field.textMargins()).width() - 2 * LineEditTextMargin;
 }
 
+// The width a line edit needs to show text without scrolling it: the
+// text, a pixel for the caret, and whatever glyphs reach beyond their advance.
+int widthNeeded(const QFontMetrics &metrics, const QString &text)
+{
+    return metrics.horizontalAdvance(text) + 1 + std::max(0, -metrics.minLeftBearing())
+           + std::max(0, -metrics.minRightBearing());
+}
+
+// One step smaller, in points or pixels as the font is sized; false when it
+// is as small as it may get.
+bool shrink(QFont &font)
+{
+    if (font.pointSizeF() > 0) {
+        if (font.pointSizeF() - PointStep < SmallestPoints)
+            return false;
+        font.setPointSizeF(font.pointSizeF() - PointStep);
+        return true;
+    }
+    if (font.pixelSize() <= SmallestPixels)
+        return false;
+    font.setPixelSize(font.pixelSize() - 1);
+    return true;
+}
+
 // The font, at the largest size not above its own, in which text fits room.
 QFont fittedFont(QFont font, const QString &text, int room)
 {
-    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() - PointStep >= SmallestPoints)
-        font.setPointSizeF(font.pointSizeF() - PointStep);
+    while (widthNeeded(QFontMetrics(font), text) > room && shrink(font)) {
+    }
     return font;
 }
 

@@ -1,6 +1,7 @@
 #include "controls/navigablelist.h"
 #include "controls/navigator.h"
 #include "controls/navigatorpictures.h"
+#include "tests/support/testnames.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -259,40 +260,64 @@ std::pair<int, int> shownText(QLineEdit &field)
     return inkedColumns(field.grab().toImage(), Frame);
 }
 
-class NavigatorText : public NavigatorTest, public ::testing::WithParamInterface<qint64>
+struct LongRow
+{
+    const char *name;
+    qint64 row;
+    // The navigator's font in pixels; 0: the system's, in points.
+    int pixelSize;
+};
+
+void PrintTo(const LongRow &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class NavigatorText : public NavigatorTest, public ::testing::WithParamInterface<LongRow>
 {};
 
 // However many digits the row has, the whole text shows in the field, from
 // where a short one starts, in the field's own font.
 TEST_P(NavigatorText, ShowsWholeAtEveryRow)
 {
-    const qint64 row = GetParam();
+    const LongRow &c = GetParam();
+    if (c.pixelSize > 0) {
+        QFont pixels = nav.font();
+        pixels.setPixelSize(c.pixelSize);
+        nav.setFont(pixels);
+    }
     nav.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&nav));
     bind(65535);
     nav.setRow(5);
     const int shortTextStart = shownText(*nav.NavText()).first;
 
-    nav.setRow(row);
+    nav.setRow(c.row);
 
     QLineEdit *field = nav.NavText();
-    ASSERT_EQ(field->text(), QStringLiteral("Segment # %1").arg(row));
+    ASSERT_EQ(field->text(), QStringLiteral("Segment # %1").arg(c.row));
     const auto [first, last] = shownText(*field);
     EXPECT_EQ(first, shortTextStart);
     EXPECT_NEAR(last - first + 1, inkWidth(field->text(), field->font()), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, NavigatorText, ::testing::Values(999, 1000, 65534),
-                         [](const ::testing::TestParamInfo<qint64> &info) {
-                             return "Row" + std::to_string(info.param);
-                         });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rows, NavigatorText, ::testing::Values(
+    LongRow{"Row999", 999, 0},
+    LongRow{"Row1000", 1000, 0},
+    LongRow{"Row65534", 65534, 0},
+    LongRow{"Row65534InAFontSizedInPixels", 65534, 14}),
+    CaseName());
+// clang-format on
 
-TEST_F(NavigatorTest, AShortTextKeepsTheNavigatorsFont)
+// A text made smaller for a long row number grows again for a short one.
+TEST_F(NavigatorTest, AShorterTextIsWrittenLargerAgain)
 {
     bind(65535);
     nav.setRow(65534);
+    const qreal longTextSize = nav.NavText()->font().pointSizeF();
     nav.setRow(7);
-    EXPECT_EQ(nav.NavText()->font(), nav.font());
+    EXPECT_GT(nav.NavText()->font().pointSizeF(), longTextSize);
 }
 
 TEST_F(NavigatorTest, AListThatGoesAwayIsForgotten)
