@@ -2,7 +2,7 @@
 
 #include "app/mainmenubar.h"
 #include "platform/dialogs.h"
-#include "platform/dialogwatch.h"
+#include "platform/modalwatch.h"
 #include "platform/services.h"
 
 #include <QFileInfo>
@@ -28,13 +28,16 @@ void reportUnopened(const QString &path, const QString &reason)
         QString(), Dialogs::Icon::Warning);
 }
 
-// After Exit, or once the last window has closed, the program is on its way
-// out: there is nothing left to open a document in.
-bool anyWindowShown()
+// Whether a window that keeps the program running is shown, as Qt counts
+// them when it quits after the last one closes (a tool window such as the
+// device browser does not count). Once none is, after Exit or the main
+// window's closing, there is nothing left to open a document in.
+bool programRunsOn()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(),
-                       [](const QWidget *window) { return window->isVisible() && window->windowType() != Qt::Desktop; });
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        return window->isVisible() && !window->parentWidget() && window->testAttribute(Qt::WA_QuitOnClose);
+    });
 }
 
 } // namespace
@@ -47,8 +50,10 @@ App::App(int &argc, char **argv)
     setApplicationVersion(version.shortVersion);
     setOrganizationName(QStringLiteral("Oriventa"));
     MainMenuBar::instance();
-    // Queued: the code that showed the last dialog finishes first.
-    connect(&DialogWatch::instance(), &DialogWatch::allClosed, this, &App::openHandedOverDocument,
+    // Queued, and it must be: the command that ran the last modal loop
+    // finishes first, on its own session; called at once, the question this
+    // may ask would end a modal loop again and come back here.
+    connect(&ModalWatch::instance(), &ModalWatch::allEnded, this, &App::openHandedOverDocument,
             Qt::QueuedConnection);
     Event_Open();
 }
@@ -131,9 +136,9 @@ void App::handOver(const QString &path)
 
 void App::openHandedOverDocument()
 {
-    if (m_handedOver.isEmpty() || DialogWatch::instance().anyOpen())
+    if (m_handedOver.isEmpty() || ModalWatch::instance().anyRunning())
         return;
-    if (!anyWindowShown()) {
+    if (!programRunsOn()) {
         m_handedOver.clear();
         return;
     }

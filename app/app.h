@@ -58,10 +58,11 @@ protected:
 private:
     void Event_Open();
     static void Event_OpenDocument(const QString &path);
-    // A file the user opened from the desktop. It waits while a dialog is
-    // up, the newest one kept, so that no command the user started ends on
-    // another session; then it replaces the session only as File > Open
-    // would, after the unsaved-changes question.
+    // A file the user opened from the desktop. While a dialog is up or a
+    // row drag runs it waits, and of several only the newest document is
+    // kept, so that no command the user started ends on another session;
+    // then it replaces the session only as File > Open would, after the
+    // unsaved-changes question.
     void handOver(const QString &path);
     void openHandedOverDocument();
 

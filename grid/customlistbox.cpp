@@ -6,6 +6,7 @@
 #include "grid/customcell.h"
 #include "grid/gridmodel.h"
 #include "platform/debuglog.h"
+#include "platform/modalwatch.h"
 #include "session/segmentfield.h"
 #include "session/sessiondocument.h"
 
@@ -544,6 +545,7 @@ void CustomListBox::startDrag(Qt::DropActions)
     data->setData(QString(GridModel::RowDragFormat), {});
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
+    const ModalWatch::Running dragging;
     drag->exec(Qt::MoveAction);
 }
 

@@ -14,7 +14,7 @@ Dialogs &dialogs();
 Processes &processes();
 Volumes &volumes();
 
-// The dialogs are watched: DialogWatch knows while one of them is up.
+// The dialogs are watched: ModalWatch knows while one of them is up.
 void setDialogs(std::unique_ptr<Dialogs> dialogs);
 void setProcesses(std::unique_ptr<Processes> processes);
 void setVolumes(std::unique_ptr<Volumes> volumes);

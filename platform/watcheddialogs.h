@@ -4,7 +4,7 @@
 
 #include <memory>
 
-// Dialogs that tell the dialog watch while each of them is up, whichever
+// Dialogs that tell the modal watch while each of them is up, whichever
 // dialogs show them: the system's or a test's.
 class WatchedDialogs final : public Dialogs
 {

@@ -430,10 +430,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     Event_Close();
-    // Gone from now on, though deleted later: a session that arrives
-    // meanwhile opens in a new window, not in this closing one.
-    if (theWindow() == this)
-        theWindow().clear();
     event->accept();
 }
 

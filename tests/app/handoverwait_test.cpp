@@ -10,6 +10,8 @@
 #include "windows/segwindow.h"
 
 #include <QAction>
+#include <QFileOpenEvent>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -42,6 +44,10 @@ struct Wait
     // What the open and save dialogs give; empty: cancelled.
     const char *openChosen = "";
     bool saveOverTheSession = false;
+    // The file the user's own command loads, before any handed over.
+    const char *commandLoads = nullptr;
+    // An address that is no file is handed over after the documents.
+    bool thenAnAddress = false;
     // What the user ends with once every dialog is gone.
     enum class End { LastHandedOverOpen, SessionKept, ProgramGone } end = End::LastHandedOverOpen;
 };
@@ -132,9 +138,15 @@ TEST_P(HandOverWait, LetsTheDialogFinishThenOpensTheLastDocument)
         const QByteArray bytes = document().session().Raw();
         for (int n = 0; n < c.handedOverUnder; ++n)
             handOver();
+        if (c.thenAnAddress) {
+            QFileOpenEvent address(QUrl(QStringLiteral("https://example.com/Elsewhere.tvq")));
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &address);
+        }
         EXPECT_EQ(document().filePath(), path);
         EXPECT_EQ(document().session().Raw(), bytes);
     };
+
+    const qsizetype logBefore = log.lines().size();
 
     c.command(*this);
     // Exit is queued, and so is what waits for the last dialog.
@@ -151,28 +163,35 @@ TEST_P(HandOverWait, LetsTheDialogFinishThenOpensTheLastDocument)
     EXPECT_EQ(questions, c.answers.size());
     if (c.saveOverTheSession)
         EXPECT_EQ(fileContents(sessionPath), sessionAtTheStart);
-    // Only the last of the documents handed over is ever loaded.
-    const QStringList handedOverLoaded = log.lines().filter(QStringLiteral("HandedOver"));
+    // The user's command loads its file first; of the documents handed
+    // over, only the last is ever loaded.
+    QStringList loadsExpected;
+    if (c.commandLoads)
+        loadsExpected << QLatin1StringView(c.commandLoads);
     switch (c.end) {
     case End::ProgramGone:
         EXPECT_FALSE(MainWindow::exists());
-        EXPECT_TRUE(handedOverLoaded.isEmpty());
         break;
     case End::SessionKept:
         ASSERT_TRUE(MainWindow::exists());
         EXPECT_EQ(document().filePath(), sessionPath);
         EXPECT_EQ(document().session().Raw(), sessionAtTheStart);
-        EXPECT_TRUE(handedOverLoaded.isEmpty());
         break;
     case End::LastHandedOverOpen:
         ASSERT_TRUE(MainWindow::exists());
         EXPECT_EQ(document().filePath(), lastHandedOver);
         EXPECT_EQ(document().session().Raw(), lastHandedOverBytes);
         EXPECT_FALSE(document().isModified());
-        EXPECT_EQ(handedOverLoaded, QStringList{QStringLiteral("File '%1' successfully loaded.")
-                                                    .arg(QFileInfo(lastHandedOver).fileName())});
+        loadsExpected << QFileInfo(lastHandedOver).fileName();
         break;
     }
+    QStringList loads;
+    for (const QString &line : log.lines().mid(logBefore)) {
+        static const QRegularExpression loaded(QStringLiteral("^File '(.*)' successfully loaded\\.$"));
+        if (const QRegularExpressionMatch match = loaded.match(line); match.hasMatch())
+            loads << match.captured(1);
+    }
+    EXPECT_EQ(loads, loadsExpected);
 }
 
 // clang-format off
@@ -183,6 +202,10 @@ const Wait Waits[] = {
     {.name = "SaveDialogOfAChangedSession", .changed = true,
      .command = [](HandOverWait &t) { trigger(*t.main, "FileSave"); },
      .under = Kind::SaveFile, .handedOverUnder = 1, .answers = {}, .saveOverTheSession = true},
+    {.name = "SaveDialogThenAnAddress", .changed = false,
+     .command = [](HandOverWait &t) { trigger(*t.main, "FileSave"); },
+     .under = Kind::SaveFile, .handedOverUnder = 1, .answers = {}, .saveOverTheSession = true,
+     .thenAnAddress = true},
     {.name = "SaveDialogThreeTimes", .changed = true,
      .command = [](HandOverWait &t) { trigger(*t.main, "FileSave"); },
      .under = Kind::SaveFile, .handedOverUnder = 3, .answers = {}, .saveOverTheSession = true},
@@ -194,13 +217,15 @@ const Wait Waits[] = {
      .under = Kind::Message, .handedOverUnder = 1, .answers = {}, .saveOverTheSession = true},
     {.name = "OpensQuestion", .changed = true,
      .command = [](HandOverWait &t) { trigger(*t.main, "FileOpen"); },
-     .under = Kind::Question, .handedOverUnder = 1, .answers = {Answer::No}, .openChosen = "Chosen.tvq"},
+     .under = Kind::Question, .handedOverUnder = 1, .answers = {Answer::No}, .openChosen = "Chosen.tvq",
+     .commandLoads = "Chosen.tvq"},
     {.name = "OpensQuestionThenTheOpenDialogCancelled", .changed = true,
      .command = [](HandOverWait &t) { trigger(*t.main, "FileOpen"); },
      .under = Kind::Question, .handedOverUnder = 2, .answers = {Answer::No, Answer::No}},
     {.name = "OpenDialog", .changed = false,
      .command = [](HandOverWait &t) { trigger(*t.main, "FileOpen"); },
-     .under = Kind::OpenFile, .handedOverUnder = 1, .answers = {}, .openChosen = "Chosen.tvq"},
+     .under = Kind::OpenFile, .handedOverUnder = 1, .answers = {}, .openChosen = "Chosen.tvq",
+     .commandLoads = "Chosen.tvq"},
     {.name = "NewsQuestion", .changed = true,
      .command = [](HandOverWait &t) { trigger(*t.main, "FileNew"); },
      .under = Kind::Question, .handedOverUnder = 1, .answers = {Answer::Cancel, Answer::No}},
@@ -215,13 +240,13 @@ const Wait Waits[] = {
          trigger(*t.main, "ToolsBrowser");
          t.main->close();
      },
-     .under = Kind::Question, .handedOverUnder = 1, .answers = {Answer::No}},
+     .under = Kind::Question, .handedOverUnder = 1, .answers = {Answer::No}, .end = End::ProgramGone},
     {.name = "DeviceBrowsersQuestion", .changed = true,
      .command = [](HandOverWait &t) {
          trigger(*t.main, "ToolsBrowser");
          BrowserWindow::instance()->OpenFile(QFileInfo(t.deviceSession));
      },
-     .under = Kind::Question, .handedOverUnder = 1, .answers = {Answer::No}},
+     .under = Kind::Question, .handedOverUnder = 1, .answers = {Answer::No}, .commandLoads = "Device.tvq"},
     {.name = "ColourChooser", .changed = false,
      .command = [](HandOverWait &t) { t.openTheColourChooser(); },
      .under = Kind::Color, .handedOverUnder = 1, .answers = {}},

@@ -1,9 +1,13 @@
+#include "platform/modalwatch.h"
 #include "tests/grid/gridfixture.h"
 #include "tests/support/testnames.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 // Row drags as the user makes them, with the mouse and the keyboard. The
 // offscreen platform has no drag and drop, so these run on an X server.
@@ -36,14 +40,17 @@ protected:
     // Drags the selected rows as a user does: a press on row from's number,
     // a move past the drag distance with atStart held, then, inside the
     // drag's own event loop, a move to the drop point and the release with
-    // atDrop held.
-    void dragRows(int from, QPoint dropAt, Qt::KeyboardModifiers atStart, Qt::KeyboardModifiers atDrop)
+    // atDrop held. whileDragging runs inside the drag, before the move.
+    void dragRows(int from, QPoint dropAt, Qt::KeyboardModifiers atStart, Qt::KeyboardModifiers atDrop,
+                  const std::function<void()> &whileDragging = {})
     {
         QWidget *viewport = grid.viewport();
         const QPoint pressAt = cellCentre(from, 0);
         QTest::mousePress(viewport, Qt::LeftButton, atStart, pressAt);
         bool dropped = false;
         QTimer::singleShot(0, viewport, [&] {
+            if (whileDragging)
+                whileDragging();
             QTest::mouseEvent(QTest::MouseMove, viewport, Qt::NoButton, atDrop, dropAt);
             QTest::mouseRelease(viewport, Qt::LeftButton, atDrop, dropAt);
             dropped = true;
@@ -96,5 +103,23 @@ INSTANTIATE_TEST_SUITE_P(Table, RowDragByMouse, ::testing::Values(
     MouseDragCase{"CopyOntoEmptyAreaBelowLastRow", {2, 3}, 8, Half::Below, Qt::AltModifier, Qt::AltModifier, {0, 1, 2, 3, 4, 5, 6, 7, 8, 2, 3}}),
     CaseName());
 // clang-format on
+
+class RowDragAsAModalLoop : public RowDragByMouse
+{};
+
+// Work from outside waits for the drop as it waits for a dialog: the drag
+// counts as a modal loop while it runs, and its end is told.
+TEST_F(RowDragAsAModalLoop, RunsUntilTheDrop)
+{
+    load(9);
+    grid.selectRows({2, 3});
+    QSignalSpy ended(&ModalWatch::instance(), &ModalWatch::allEnded);
+    bool runningWhileDragging = false;
+    dragRows(2, pointOn(7, Half::Lower), {}, {}, [&] { runningWhileDragging = ModalWatch::instance().anyRunning(); });
+    EXPECT_TRUE(runningWhileDragging);
+    EXPECT_FALSE(ModalWatch::instance().anyRunning());
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(segmentOrder(), (QList<int>{0, 1, 4, 5, 6, 7, 2, 3, 8}));
+}
 
 } // namespace
