@@ -9,8 +9,6 @@
 #include <QStyleOptionFrame>
 #include <QToolButton>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int PartHeight = 24;
@@ -32,11 +30,10 @@ int textRoom(const QLineEdit &field)
 }
 
 // The width a line edit needs to show text without scrolling it: the
-// text, a pixel for the caret, and whatever glyphs reach beyond their advance.
+// text and a pixel for the caret at its end.
 int widthNeeded(const QFontMetrics &metrics, const QString &text)
 {
-    return metrics.horizontalAdvance(text) + 1 + std::max(0, -metrics.minLeftBearing())
-           + std::max(0, -metrics.minRightBearing());
+    return metrics.horizontalAdvance(text) + 1;
 }
 
 // One step smaller, in points or pixels as the font is sized; false when it

@@ -320,6 +320,18 @@ TEST_F(NavigatorTest, AShorterTextIsWrittenLargerAgain)
     EXPECT_GT(nav.NavText()->font().pointSizeF(), longTextSize);
 }
 
+// Nothing is made smaller than it must be: at a size where it fits, a text
+// keeps the navigator's font.
+TEST_F(NavigatorTest, ATextThatFitsKeepsTheNavigatorsFont)
+{
+    QFont small = nav.font();
+    small.setPointSize(8);
+    nav.setFont(small);
+    bind(65535);
+    nav.setRow(7);
+    EXPECT_EQ(nav.NavText()->font(), nav.font());
+}
+
 TEST_F(NavigatorTest, AListThatGoesAwayIsForgotten)
 {
     bind(5);
