@@ -4,8 +4,8 @@
 #include "tests/support/testnames.h"
 #include "tests/windows/mainwindowfixture.h"
 
-#include <QFileOpenEvent>
 #include <QLineEdit>
+#include <QUrl>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -118,8 +118,7 @@ TEST_F(DocumentHandedOverAsAnAddress, DoesNothing)
     ASSERT_TRUE(document().isModified());
     const QByteArray changed = document().session().Raw();
 
-    QFileOpenEvent event(QUrl(QStringLiteral("https://example.com/Other.tvq")));
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+    handOverFromTheDesktop(QUrl(QStringLiteral("https://example.com/Other.tvq")));
 
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(document().session().Raw(), changed);

@@ -10,9 +10,9 @@
 #include "windows/segwindow.h"
 
 #include <QAction>
-#include <QFileOpenEvent>
-#include <QRegularExpression>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -138,10 +138,8 @@ TEST_P(HandOverWait, LetsTheDialogFinishThenOpensTheLastDocument)
         const QByteArray bytes = document().session().Raw();
         for (int n = 0; n < c.handedOverUnder; ++n)
             handOver();
-        if (c.thenAnAddress) {
-            QFileOpenEvent address(QUrl(QStringLiteral("https://example.com/Elsewhere.tvq")));
-            QCoreApplication::sendEvent(QCoreApplication::instance(), &address);
-        }
+        if (c.thenAnAddress)
+            handOverFromTheDesktop(QUrl(QStringLiteral("https://example.com/Elsewhere.tvq")));
         EXPECT_EQ(document().filePath(), path);
         EXPECT_EQ(document().session().Raw(), bytes);
     };
